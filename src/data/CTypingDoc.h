@@ -1,0 +1,38 @@
+// The document: the course and the player register for the whole run.
+#pragma once
+
+#include "framework/afxwin.h"
+#include "data/ExerciseEntry.h"
+#include "data/PlayerRecord.h"
+
+class CTypingDoc : public CDocument {
+    DECLARE_DYNCREATE(CTypingDoc)
+protected:
+    CTypingDoc();
+public:
+    ~CTypingDoc() override;
+
+    PlayerRecord m_players[MAX_PLAYERS];
+    std::int16_t m_nCurrentPlayer;
+    CPtrArray m_exercises;          // ExerciseEntry*, course-file order
+    CString m_strRegisterPath;
+    CString m_strCoursePath;
+    std::int16_t m_bRegisterLoaded;
+
+    void Serialize(CArchive& ar) override;
+    void DeleteContents() override;
+    BOOL OnNewDocument() override;
+
+    void BuildDataPaths();
+    BOOL LoadCourse();
+    void LoadRegister();
+    BOOL SaveRegister();
+
+    // The course, read-only for the view.
+    int GetExerciseCount() const { return m_exercises.GetSize(); }
+    const ExerciseEntry* GetExercise(int i) const { return static_cast<const ExerciseEntry*>(m_exercises.GetAt(i)); }
+    // The current player's record (m_nCurrentPlayer kept within the register).
+    PlayerRecord& CurrentPlayer();
+
+    DECLARE_MESSAGE_MAP()
+};

@@ -1,0 +1,1 @@
+// Keeps an empty library valid while its folder has no sources yet.

@@ -1,0 +1,114 @@
+// The typing form: exercises chosen, typed, judged, timed and scored.
+#pragma once
+
+#include <cstdint>
+
+#include "framework/afxwin.h"
+
+class CTypingDoc;
+class CHandsButton;
+class CTypingEdit;
+class CKeyboardButton;
+struct PlayerRecord;
+
+class CTypingView : public CFormView {
+    DECLARE_DYNCREATE(CTypingView)
+protected:
+    CTypingView();
+public:
+    ~CTypingView() override;
+
+    CTypingDoc* GetDocument() const;
+
+    // Controls bound by DoDataExchange
+    CButton m_btnPrevious;
+    CButton m_btnNext;
+    CStatic m_stcGradeLabel;
+    CStatic m_stcGrade;
+    CStatic m_stcMood;
+    CStatic m_stcGoalTime;
+    CStatic m_stcGoalSpeed;
+    CStatic m_stcGoalAccuracy;
+    CStatic m_stcPrevTime;
+    CStatic m_stcPrevSpeed;
+    CStatic m_stcPrevAccuracy;
+    CStatic m_stcSpeed;
+    CStatic m_stcAccuracy;
+    CStatic m_stcTime;
+    CEdit m_editLine;
+    CButton m_btnStart;
+    CButton m_btnEnd;
+    CComboBox m_cmbExercise;
+    CComboBox m_cmbLesson;
+    // Owned guide controls
+    CHandsButton* m_pHands;
+    CTypingEdit* m_pDrillEdit;
+    CTypingEdit* m_pTypingEdit;
+    CKeyboardButton* m_pKeyboard;
+    HICON m_hIconMood1, m_hIconMood2, m_hIconMood3;
+    // State
+    std::int16_t m_nMood;
+    std::int16_t m_nMode;
+    std::int16_t m_bRunning;
+    std::int16_t m_bTiming;
+    std::int32_t m_timeStart;
+    char m_chDrill;
+    std::int16_t m_nDrillCount;
+    CString m_strTyped;
+    std::int16_t m_nKeys;
+    std::int16_t m_nErrors;
+    CTimeSpan m_spanElapsed;
+    CTimeSpan m_spanPrevElapsed;
+    float m_fAccuracy;
+    float m_fPrevAccuracy;
+    std::int16_t m_nSpeed;
+    std::int16_t m_nPrevSpeed;
+
+    // Current position (state)
+    PlayerRecord& Player() const;
+    int CurrentLesson() const;
+    int CurrentExercise() const;
+    void SetLesson(int nLesson, BOOL bUpdateList);
+    void SetExercise(int nExercise, BOOL bUpdateList);
+
+    // Judging
+    CString ExerciseText(int nLesson, int nPos) const;
+    BOOL IsDrillLesson(int nLesson) const;
+    int DrillLength(int nLesson) const;
+    char RandomDrillChar();
+    BOOL IsDrillExercise() const;
+
+    // Navigation
+    void FillLessonList();
+    void FillExerciseList();
+    void LoadExercise();
+    void EndAttempt();
+
+    // Results
+    BOOL FinishAttempt(BOOL bSkipped);
+    int ExamPoints(int n) const;
+
+    // Message handlers
+    void OnDestroy();
+    void OnTimer(UINT nIDEvent);
+    void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnStart();
+    void OnExit();
+    void OnGoals();
+    void OnListSetFocus();
+    void OnLessonChange();
+    void OnNext();
+    void OnPrevious();
+    LRESULT OnTutorNext(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTutorPrevious(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTutorSetMode(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTutorGetMode(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTutorRemind(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTutorRanking(WPARAM wParam, LPARAM lParam);
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+public:
+    void OnInitialUpdate() override;
+    DECLARE_MESSAGE_MAP()
+};
