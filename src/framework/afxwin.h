@@ -375,6 +375,9 @@ public:
     BOOL SubclassDlgItem(UINT nID, CWnd* pParent);   // attaching again changes nothing
     BOOL DestroyWindow();
     BOOL IsWindow() const;                     // the window exists
+    // What assistive technology says for the window (code page 1253); a
+    // change is announced to screen readers.
+    void SetAccessibleName(LPCSTR lpszName);
     CWndPeer* GetPeer() const { return m_pPeer; }
 
     // Geometry (pixels).
