@@ -1,0 +1,300 @@
+#!/usr/bin/python3
+"""End-to-end scenarios: the real tutor in Xvfb, typed at with xdotool and
+read through AT-SPI, then the files it left behind.
+
+Run under dbus-run-session (see run_e2e.sh)."""
+
+import argparse
+import os
+import shutil
+import struct
+import subprocess
+import sys
+import time
+import traceback
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from tutor import Failure, Tutor, enabled, name, role, text_of, wait_for, walk  # noqa: E402
+
+TITLE = "Εκμάθηση Πληκτρολογίου μέσω Υπολογιστή"
+PLAYER = "Επιλογή Χρήστη"
+REMINDER = "Θυμηθείτε..."
+FEEDBACK = {
+    515: "Μπράβο!!!!",
+    512: "Τα καταφέρατε στην ταχύτητα, αλλά χάσατε το στόχο στην ακρίβεια.",
+    513: "Τα καταφέρατε στην ακρίβεια, αλλά χάσατε το στόχο στο χρόνο.",
+    514: "Δεν φτάσατε το στόχο ούτε στην ακρίβεια",
+}
+
+
+def check(cond, what):
+    if not cond:
+        raise Failure(what)
+
+
+def read_course(path):
+    """The course lines as (lesson, kind, text, points), decoded."""
+    out = []
+    with open(path, "rb") as f:
+        for raw in f.read().split(b"\n"):
+            fields = [x for x in raw.split(b"#") if x]
+            if len(fields) < 3:
+                continue
+            def num(b):
+                s = b.decode("cp1253").strip(" \t")
+                digits = ""
+                for i, ch in enumerate(s):
+                    if ch.isdigit() or (i == 0 and ch in "+-"):
+                        digits += ch
+                    else:
+                        break
+                try:
+                    return int(digits)
+                except ValueError:
+                    return 0
+            pts = num(fields[3]) if len(fields) > 3 else 0
+            out.append((num(fields[0]), num(fields[1]), fields[2].decode("cp1253"), pts))
+    return out
+
+
+def player_register(names):
+    data = bytearray(10000)
+    for slot, (nm, score) in enumerate(names):
+        rec = nm.encode("cp1253")[:29].ljust(30, b"\0") + struct.pack("<5h", 80, 60, 0, 0, score)
+        data[slot * 40:(slot + 1) * 40] = rec
+    return bytes(data)
+
+
+def texts(root):
+    return [a for a in walk(root) if role(a) == "text"]
+
+
+def line_to_copy(form):
+    """The read-only line (the first text field of the form)."""
+    return text_of(texts(form)[0])
+
+
+def choose_player(t, player_name, new=True):
+    dlg = t.window(PLAYER, 20)
+    others = [n for r, n, w in t.windows() if n != PLAYER]
+    check(not others, "the player dialog comes before any other window (also %r)" % others)
+    t.focus_window(PLAYER)
+    if new:
+        t.type(player_name)
+    accept = t.button(dlg, "Αποδοχή")
+    wait_for(lambda: enabled(accept), 5, "Accept enabled")
+    t.press(accept)
+    t.gone(PLAYER)
+
+
+def dismiss_reminder(t):
+    rem = t.window(REMINDER, 20)
+    t.press(t.button(rem, "OK"))
+    t.gone(REMINDER)
+
+
+def main_form(t):
+    return t.window(TITLE, 20)
+
+
+def answer_alert(t, button="OK"):
+    box, text = t.alert()
+    t.press(t.button(box, button))
+    return text
+
+
+def labels(form):
+    return [text_of(a) for a in walk(form) if role(a) == "label"]
+
+
+def type_line(t, form, text, wrong_at=None, wrong="x"):
+    t.focus_window(TITLE)
+    if wrong_at is None:
+        t.type(text)
+    else:
+        t.type(text[:wrong_at])
+        t.type(wrong)
+        t.type(text[wrong_at:])
+
+
+def exit_with_yes(t, form):
+    t.press(t.button(form, "Έξοδος"))
+    box, text = t.alert()
+    check("Να σταματήσει η εκτέλεση του προγράμματος ;" in text, "exit question, got %r" % text)
+    t.press(t.button(box, "Ναι"))
+
+
+# ---------------------------------------------------------------- scenarios
+
+def scenario_first_start(bin_dir, display, out_dir):
+    t = Tutor(bin_dir, display)
+    try:
+        check(not os.path.exists(t.register_path), "no register before the first start")
+        course = read_course(t.course_path)
+        t.start()
+        choose_player(t, "Ελένη")
+        dismiss_reminder(t)
+        form = main_form(t)
+        ls = labels(form)
+        check("80%" in ls and "60" in ls, "goal column shows 80%% and 60: %r" % ls)
+
+        # The letter drill of the first lesson.
+        drill = next(c for c in course if c[0] == 1 and c[1] == 0)
+        t.press(t.button(form, "Εκκίνηση"))
+        hands = t.find(form, lambda a: name(a).startswith(tuple(drill[2])) and ":" in name(a), "the hands display")
+        for i in range(max(drill[3], 1)):
+            letter = wait_for(lambda: name(hands)[:1] if name(hands)[:1] in drill[2] else None, 5, "a drill letter")
+            before = name(hands)
+            t.focus_window(TITLE)
+            t.type(letter)
+            if i + 1 < max(drill[3], 1):
+                wait_for(lambda: name(hands) != before, 5, "the next drill letter")
+
+        # The first copied line, with one wrong key.
+        first = next(c for c in course if c[0] == 1 and c[1] != 0)
+        wait_for(lambda: line_to_copy(form) == first[2], 10, "the first line to copy")
+        half = len(first[2]) // 2
+        type_line(t, form, first[2][:half], wrong_at=1)
+        time.sleep(0.7)
+        os.makedirs(out_dir, exist_ok=True)
+        t.screenshot(os.path.join(out_dir, "e2e-typing.png"))
+        type_line(t, form, first[2][half:])
+        text = answer_alert(t)
+        check(any(v in text for v in FEEDBACK.values()), "a feedback message, got %r" % text)
+        wait_for(lambda: any(x.endswith("%") and x not in ("80%",) for x in labels(form)), 5,
+                 "the previous accuracy")
+
+        exit_with_yes(t, form)
+        check(t.wait_exit() == 0, "the tutor ends normally")
+        data = t.register()
+        check(len(data) == 10000, "the register has 10000 bytes, not %d" % len(data))
+        recs = Tutor.records(data)
+        check(len(recs) == 1 and recs[0]["name"] == "Ελένη" and recs[0]["slot"] == 0,
+              "one player Ελένη in slot 0: %r" % recs)
+        check(recs[0]["goalAccuracy"] == 80 and recs[0]["goalSpeed"] == 60, "goals 80 and 60")
+        check(recs[0]["practiceLesson"] == 0 and recs[0]["practiceExercise"] == 2,
+              "practice position after the first line: %r" % recs[0])
+        check(any(l.strip().replace(" ", "") == "LastUser=0" for l in (t.profile() or "").splitlines()),
+              "[Params] LastUser=0 in the profile: %r" % t.profile())
+    finally:
+        t.stop()
+        t.cleanup()
+
+
+def scenario_missing_course(bin_dir, display, out_dir):
+    t = Tutor(bin_dir, display)
+    try:
+        os.remove(t.course_path)
+        t.start()
+        text = answer_alert(t)
+        check("ΠΡΟΒΛΗΜΑ: Δεν βρέθηκε το αρχείο" in text and t.course_path in text,
+              "message 146 with the full path, got %r" % text)
+        t.wait_exit()
+        check(not os.path.exists(t.register_path), "no register written")
+        check(t.profile() is None or "LastUser" not in t.profile(), "LastUser not written")
+    finally:
+        t.stop()
+        t.cleanup()
+
+
+def scenario_read_only_register(bin_dir, display, out_dir):
+    t = Tutor(bin_dir, display)
+    try:
+        original = player_register([("Νίκος", 0)])
+        with open(t.register_path, "wb") as f:
+            f.write(original)
+        os.chmod(t.register_path, 0o444)
+        t.start()
+        choose_player(t, "Νίκος", new=False)
+        dismiss_reminder(t)
+        form = main_form(t)
+        exit_with_yes(t, form)
+        text = answer_alert(t)
+        check("Λάθος κατά την διαδικασία της αποθήκευσης των αποτελεσμάτων." in text, "message 150, got %r" % text)
+        t.wait_exit()
+        check(t.register() == original, "the read-only register is unchanged")
+        check(t.profile() is None or "LastUser" not in t.profile(), "LastUser not written")
+    finally:
+        t.stop()
+        try:
+            os.chmod(t.register_path, 0o644)
+        except OSError:
+            pass
+        t.cleanup()
+
+
+def scenario_exam(bin_dir, display, out_dir):
+    t = Tutor(bin_dir, display)
+    try:
+        with open(t.register_path, "wb") as f:
+            f.write(player_register([("Μαρία", 0)]))
+        exam = [c for c in read_course(t.course_path) if c[0] == 0]
+        total = sum(c[3] for c in exam)
+        t.start()
+        choose_player(t, "Μαρία", new=False)
+        dismiss_reminder(t)
+        form = main_form(t)
+        item = t.find(t.app, lambda a: role(a) == "menu item" and name(a).replace("&", "") == "Εξέταση",
+                      "the exam menu item")
+        t.press(item)
+        start = t.button(form, "Εκκίνηση")
+        t.press(start)
+        for c in exam:
+            wait_for(lambda: line_to_copy(form) == c[2], 10, "the exam line %r" % c[2])
+            type_line(t, form, c[2])
+        text = answer_alert(t)
+        expect = "Τελειώσατε τις εξετάσεις με βαθμό %d στα %d." % (total, total)
+        check(text.strip() == expect, "message 517 %r, got %r" % (expect, text))
+        exit_with_yes(t, form)
+        t.wait_exit()
+        recs = Tutor.records(t.register())
+        check(recs and recs[0]["examScore"] == total, "exam score %d in the register: %r" % (total, recs))
+    finally:
+        t.stop()
+        t.cleanup()
+
+
+SCENARIOS = [scenario_first_start, scenario_missing_course, scenario_read_only_register, scenario_exam]
+
+
+def free_display():
+    for n in range(90, 140):
+        if not os.path.exists("/tmp/.X11-unix/X%d" % n) and not os.path.exists("/tmp/.X%d-lock" % n):
+            return n
+    raise Failure("no free X display")
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--bin", required=True, help="directory of the built program")
+    ap.add_argument("--out", required=True, help="directory for screenshots")
+    ap.add_argument("--only", default="")
+    args = ap.parse_args()
+    n = free_display()
+    xvfb = subprocess.Popen(["Xvfb", ":%d" % n, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    display = ":%d" % n
+    try:
+        wait_for(lambda: os.path.exists("/tmp/.X11-unix/X%d" % n), 10, "Xvfb")
+        failed = 0
+        for sc in SCENARIOS:
+            if args.only and args.only not in sc.__name__:
+                continue
+            t0 = time.time()
+            try:
+                sc(args.bin, display, args.out)
+                print("PASS %s (%.1f s)" % (sc.__name__, time.time() - t0), flush=True)
+            except Exception:
+                failed += 1
+                print("FAIL %s" % sc.__name__, flush=True)
+                traceback.print_exc()
+        print("%d of %d scenarios passed" % (len(SCENARIOS) - failed, len(SCENARIOS)))
+        return 1 if failed else 0
+    finally:
+        xvfb.terminate()
+        xvfb.wait()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
