@@ -1,0 +1,139 @@
+// Who is typing: the player selection dialog (template 102).
+#include "data/CPlayerDlg.h"
+
+#include <cstring>
+
+#include "res/resource.h"
+
+// A slot's name: the bytes up to the terminator, never more than the 29 a
+// name may hold (a record without terminator is cut there).
+static CString SlotName(const PlayerRecord& rec)
+{
+    int n = 0;
+    while (n < PLAYER_NAME_SIZE - 1 && rec.name[n] != 0)
+        n++;
+    return CString(rec.name, n);
+}
+
+CPlayerDlg::CPlayerDlg(CWnd* pParent)
+    : CDialog(IDD_PLAYER, pParent), m_pPlayers(nullptr), m_nPlayer(0)
+{
+}
+
+CPlayerDlg::~CPlayerDlg() = default;
+
+void CPlayerDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDOK, m_btnAccept);
+    DDX_Control(pDX, IDC_PLAYER_NAME, m_editName);
+    DDX_Control(pDX, IDC_PLAYER_LIST, m_listPlayers);
+}
+
+BEGIN_MESSAGE_MAP(CPlayerDlg, CDialog)
+    ON_EN_CHANGE(IDC_PLAYER_NAME, OnChangeName)
+    ON_LBN_SELCHANGE(IDC_PLAYER_LIST, OnSelChangePlayers)
+END_MESSAGE_MAP()
+
+BOOL CPlayerDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    CenterWindow();
+    // A longer name could not be held by a record.
+    m_editName.LimitText(PLAYER_NAME_SIZE - 1);
+
+    CString strStored;
+    if (m_pPlayers) {
+        for (int i = 0; i < MAX_PLAYERS; i++) {
+            if (m_pPlayers[i].name[0] != 0)
+                m_listPlayers.AddString(SlotName(m_pPlayers[i]));
+        }
+        if (m_nPlayer >= 0 && m_nPlayer < MAX_PLAYERS)
+            strStored = SlotName(m_pPlayers[m_nPlayer]);
+    }
+
+    // The list is sorted, so the stored slot's item is found by its name,
+    // byte for byte.
+    CString strSelected;
+    if (!strStored.IsEmpty()) {
+        CString strItem;
+        for (int i = 0; i < m_listPlayers.GetCount(); i++) {
+            m_listPlayers.GetText(i, strItem);
+            if (strItem == strStored) {
+                m_listPlayers.SetCurSel(i);
+                strSelected = strItem;
+                break;
+            }
+        }
+    }
+    m_editName.SetWindowText(strSelected);   // runs OnChangeName
+    if (strSelected.IsEmpty())
+        OnChangeName();   // an empty field may not count as a change
+    return TRUE;
+}
+
+void CPlayerDlg::OnChangeName()
+{
+    CString strName;
+    m_editName.GetWindowText(strName);
+    m_listPlayers.SelectString(0, strName);
+    m_btnAccept.EnableWindow(!strName.IsEmpty());
+}
+
+void CPlayerDlg::OnSelChangePlayers()
+{
+    int nSel = m_listPlayers.GetCurSel();
+    if (nSel == LB_ERR)
+        return;
+    CString strItem;
+    m_listPlayers.GetText(nSel, strItem);
+    m_editName.SetWindowText(strItem);
+}
+
+void CPlayerDlg::OnOK()
+{
+    CString strName;
+    m_editName.GetWindowText(strName);
+    if (strName.IsEmpty() || !m_pPlayers)
+        return;   // no empty name enters the register
+    if (strName.GetLength() > PLAYER_NAME_SIZE - 1)
+        strName = strName.Left(PLAYER_NAME_SIZE - 1);
+
+    // A listed name (letter case ignored) is the lowest slot holding the
+    // item's own text.
+    int nItem = m_listPlayers.FindStringExact(0, strName);
+    if (nItem != LB_ERR) {
+        CString strItem;
+        m_listPlayers.GetText(nItem, strItem);
+        for (int i = 0; i < MAX_PLAYERS; i++) {
+            if (m_pPlayers[i].name[0] != 0 && SlotName(m_pPlayers[i]) == strItem) {
+                m_nPlayer = static_cast<std::int16_t>(i);
+                CDialog::OnOK();
+                return;
+            }
+        }
+    }
+
+    // A new player takes the lowest empty slot with the standard goals.
+    for (int i = 0; i < MAX_PLAYERS; i++) {
+        PlayerRecord& rec = m_pPlayers[i];
+        if (rec.name[0] != 0)
+            continue;
+        std::memset(rec.name, 0, sizeof rec.name);
+        std::memcpy(rec.name, static_cast<LPCSTR>(strName), strName.GetLength());
+        rec.goalAccuracy = 80;
+        rec.goalSpeed = 60;
+        rec.practiceLesson = 0;
+        rec.practiceExercise = 0;
+        m_nPlayer = static_cast<std::int16_t>(i);
+        CDialog::OnOK();
+        return;
+    }
+
+    // No room: the stored player goes on; a stored slot outside the
+    // register stands for slot 0.
+    AfxMessageBox(IDS_REGISTER_FULL, MB_OK);
+    if (m_nPlayer < 0 || m_nPlayer >= MAX_PLAYERS)
+        m_nPlayer = 0;
+    CDialog::OnOK();
+}
