@@ -1,0 +1,289 @@
+// The whole program from start to end: application start-up, the main
+// frame's commands and check marks, the About and reminder boxes, exit.
+#include "data/DataFiles.h"
+
+#include <QMenu>
+#include <QMenuBar>
+
+#include "app/CTypingApp.h"
+#include "app/CTypingFrame.h"
+#include "data/CTypingDoc.h"
+
+namespace {
+
+const char kTitle[] = "Εκμάθηση Πληκτρολογίου μέσω Υπολογιστή";
+
+void Pump()
+{
+    for (int i = 0; i < 30; i++) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+QMenu* OptionsMenu()
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible())
+            continue;
+        if (auto* bar = w->findChild<QMenuBar*>())
+            for (QAction* a : bar->actions())
+                if (a->text() == QString::fromUtf8("&Επιλογές"))
+                    return a->menu();
+    }
+    return nullptr;
+}
+
+QAction* MenuItem(QMenu* menu, const char* utf8)
+{
+    for (QAction* a : menu->actions())
+        if (a->text() == QString::fromUtf8(utf8))
+            return a;
+    return nullptr;
+}
+
+class AppTest : public DataFilesTest {
+protected:
+    QRect m_frameAtReminder, m_reminder;
+    LONG m_styleAtReminder = 0;
+
+    void SetUp() override
+    {
+        DataFilesTest::SetUp();
+        theApp.m_strCmdLine = "";
+        AcceptName("Νίκος");
+    }
+
+    void TearDown() override
+    {
+        if (CWnd* pMain = AfxGetMainWnd())
+            pMain->SendMessage(WM_CLOSE);
+        Pump();
+        DropTemplates();
+        DataFilesTest::TearDown();
+    }
+
+    // Each start registers its template anew, as a fresh process would.
+    static void DropTemplates()
+    {
+        for (CDocTemplate* t : theApp.m_templateList)
+            delete t;
+        theApp.m_templateList.clear();
+    }
+
+    // The player dialog gets the name; the reminder box is measured
+    // against the frame it is centred over, then closed.
+    void AcceptNameAndMeasureReminder(const char* utf8)
+    {
+        m_onDialog = [this, utf8](CModalBox& box) {
+            if (box.nTurn != 0)
+                return;
+            if (box.nIDTemplate == IDD_PLAYER)
+                TypeName(utf8);
+            if (box.nIDTemplate == IDD_REMINDER) {
+                RECT r;
+                AfxGetMainWnd()->GetWindowRect(&r);
+                m_frameAtReminder = QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
+                m_styleAtReminder = AfxGetMainWnd()->GetWindowLong(GWL_STYLE);
+                box.pDialog->GetWindowRect(&r);
+                m_reminder = QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
+            }
+            box.Answer(IDOK);
+        };
+    }
+
+    bool Start()
+    {
+        if (!AfxGetMainWnd())
+            DropTemplates();
+        EXPECT_TRUE(theApp.InitInstance());
+        Pump();
+        return AfxGetMainWnd() != nullptr;
+    }
+
+    CTypingFrame* Frame() const { return dynamic_cast<CTypingFrame*>(AfxGetMainWnd()); }
+    CTypingDoc* Doc() const { return Frame() ? dynamic_cast<CTypingDoc*>(Frame()->GetActiveDocument()) : nullptr; }
+
+    int Count(UINT nIDTemplate) const { return int(std::count(m_dialogs.begin(), m_dialogs.end(), nIDTemplate)); }
+};
+
+TEST_F(AppTest, StartAsksThePlayerThenShowsTheFixedFrameAndTheReminder)
+{
+    AcceptNameAndMeasureReminder("Νίκος");
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(m_dialogs, (std::vector<UINT>{IDD_PLAYER, IDD_REMINDER}));
+    CTypingFrame* pFrame = Frame();
+    ASSERT_NE(pFrame, nullptr);
+    EXPECT_TRUE(pFrame->IsWindowVisible());
+    EXPECT_EQ(WindowText(*pFrame), G(kTitle));
+    EXPECT_EQ(std::string(pFrame->m_wndStatusBar.GetPaneText(0)), G("Για βοήθεια πιέστε F1"));
+
+    // The reminder came up over the frame after it had taken its fixed size.
+    EXPECT_EQ(m_styleAtReminder & (WS_MAXIMIZEBOX | WS_THICKFRAME), 0);
+    EXPECT_NE(m_styleAtReminder & WS_BORDER, 0);
+    EXPECT_LE((m_reminder.center() - m_frameAtReminder.center()).manhattanLength(), 4);
+    RECT r;
+    pFrame->GetWindowRect(&r);
+    EXPECT_EQ(QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1)), m_frameAtReminder);
+
+    ASSERT_NE(Doc(), nullptr);
+    EXPECT_EQ(Doc()->m_nCurrentPlayer, 0);
+    EXPECT_EQ(std::string(Doc()->CurrentPlayer().name), G("Νίκος"));
+    EXPECT_FALSE(fs::exists(m_register));   // written when the program ends
+}
+
+// The Exit command asks first; No changes nothing, Yes closes the frame and
+// the register is written. The About box comes from the same command map.
+TEST_F(AppTest, ExitCommandAsksAndWritesTheRegisterOnYes)
+{
+    ASSERT_TRUE(Start());
+    CWnd* pMain = AfxGetMainWnd();
+    pMain->SendMessage(WM_COMMAND, ID_APP_ABOUT, 0);
+    EXPECT_EQ(Count(IDD_ABOUTBOX), 1);
+
+    m_onMessage = [](const SeenMessage&) { return IDNO; };
+    pMain->SendMessage(WM_COMMAND, ID_APP_EXIT, 0);
+    Pump();
+    ASSERT_EQ(m_messages.size(), 1u);
+    EXPECT_EQ(std::string(m_messages[0].text), G("Να σταματήσει η εκτέλεση του προγράμματος ;"));
+    EXPECT_EQ(m_messages[0].type, UINT(MB_YESNO | MB_ICONQUESTION));
+    EXPECT_EQ(AfxGetMainWnd(), pMain);
+    EXPECT_FALSE(fs::exists(m_register));
+
+    m_onMessage = [](const SeenMessage&) { return IDYES; };
+    theApp.OnConfirmExit();
+    Pump();
+    EXPECT_EQ(m_messages.size(), 2u);
+    EXPECT_EQ(AfxGetMainWnd(), nullptr);
+    EXPECT_EQ(Register(), RegisterImage({Player(G("Νίκος"))}));
+    EXPECT_EQ(LastUser(), "0");
+}
+
+// Start-up that does not get through: no main window; the register is
+// written back only when it had been loaded.
+TEST_F(AppTest, FailedStartEndsWithoutMainWindow)
+{
+    m_onDialog = [](CModalBox& box) {
+        if (box.nTurn == 0)
+            box.Answer(IDCANCEL);
+    };
+    EXPECT_FALSE(Start());
+    EXPECT_EQ(m_dialogs, std::vector<UINT>{IDD_PLAYER});
+    EXPECT_EQ(Register(), std::string(REGISTER_FILE_SIZE, '\0'));
+    EXPECT_EQ(LastUser(), "0");
+
+    RemoveAll();
+    m_dialogs.clear();
+    EXPECT_FALSE(Start());
+    EXPECT_TRUE(m_dialogs.empty());
+    ASSERT_EQ(m_messages.size(), 1u);
+    EXPECT_EQ(std::string(m_messages[0].text),
+              G("ΠΡΟΒΛΗΜΑ: Δεν βρέθηκε το αρχείο ") + m_course.string() + G(". Το πρόγραμμα διακόπτεται."));
+    EXPECT_FALSE(fs::exists(m_register));
+    EXPECT_EQ(LastUser(), "");
+}
+
+// The new-document command saves, asks again, and keeps running after Exit
+// from the dialog; after Accept the form starts afresh with its reminder.
+TEST_F(AppTest, NewDocumentCommandSavesAndAsksAgain)
+{
+    ASSERT_TRUE(Start());
+    ASSERT_NE(Doc(), nullptr);
+    Doc()->CurrentPlayer().goalSpeed = 150;
+
+    std::string onDisk;
+    m_onDialog = [&](CModalBox& box) {
+        if (box.nTurn != 0)
+            return;
+        if (box.nIDTemplate == IDD_PLAYER)
+            onDisk = Register();
+        box.Answer(box.nIDTemplate == IDD_PLAYER ? IDCANCEL : IDOK);
+    };
+    CWnd* pMain = AfxGetMainWnd();
+    pMain->SendMessage(WM_COMMAND, ID_FILE_NEW, 0);
+    Pump();
+    EXPECT_EQ(SlotBytes(onDisk, 0), RecordBytes(Player(G("Νίκος"), 80, 150)));
+    EXPECT_EQ(AfxGetMainWnd(), pMain);
+    EXPECT_EQ(Count(IDD_REMINDER), 1);
+
+    AcceptName("Άννα");
+    theApp.OnFileNew();
+    Pump();
+    EXPECT_EQ(Count(IDD_PLAYER), 3);
+    EXPECT_EQ(Count(IDD_REMINDER), 2);
+    ASSERT_NE(Doc(), nullptr);
+    EXPECT_EQ(Doc()->m_nCurrentPlayer, 1);
+    EXPECT_EQ(WindowText(*AfxGetMainWnd()), G(kTitle));
+}
+
+// A file on the command line is opened after a normal start, so course,
+// register and player are there as always.
+TEST_F(AppTest, FileOnTheCommandLineOpensAfterANormalStart)
+{
+    const fs::path file = m_dir / "lesson.typ";
+    WriteFile(file, "");
+    theApp.m_strCmdLine = file.string().c_str();
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(Count(IDD_PLAYER), 1);
+    ASSERT_NE(Doc(), nullptr);
+    EXPECT_EQ(std::string(Doc()->GetPathName()), file.string());
+    EXPECT_EQ(Doc()->GetExerciseCount(), 4);
+    EXPECT_EQ(std::string(Doc()->CurrentPlayer().name), G("Νίκος"));
+    // Opening the file discarded the contents: the register was saved.
+    EXPECT_EQ(Register(), RegisterImage({Player(G("Νίκος"))}));
+    EXPECT_EQ(WindowText(*AfxGetMainWnd()), G(kTitle));
+    fs::remove(file);
+}
+
+// The mode items carry the view's mode as their check mark each time the
+// menu opens.
+TEST_F(AppTest, ModeMenuFollowsTheView)
+{
+    ASSERT_TRUE(Start());
+    QMenu* menu = OptionsMenu();
+    ASSERT_NE(menu, nullptr);
+    QAction* practice = MenuItem(menu, "&Εξάσκηση");
+    QAction* exam = MenuItem(menu, "Εξέ&ταση");
+    QAction* ranking = MenuItem(menu, "&Κατάταξη....");
+    ASSERT_TRUE(practice && exam && ranking);
+
+    auto openMenu = [menu] {
+        menu->popup(QPoint(0, 0));
+        QCoreApplication::processEvents();
+        menu->hide();
+    };
+    openMenu();
+    EXPECT_TRUE(practice->isChecked());
+    EXPECT_FALSE(exam->isChecked());
+    EXPECT_TRUE(ranking->isEnabled());
+
+    exam->trigger();
+    Pump();
+    openMenu();
+    EXPECT_FALSE(practice->isChecked());
+    EXPECT_TRUE(exam->isChecked());
+    EXPECT_TRUE(practice->isEnabled() && exam->isEnabled() && ranking->isEnabled());
+
+    practice->trigger();
+    Pump();
+    openMenu();
+    EXPECT_TRUE(practice->isChecked());
+    EXPECT_FALSE(exam->isChecked());
+}
+
+// A frame without a view has its status bar and ignores the mode commands.
+TEST_F(AppTest, FrameWithoutViewIgnoresItsCommands)
+{
+    auto* pFrame = static_cast<CTypingFrame*>(RUNTIME_CLASS(CTypingFrame)->CreateObject());
+    ASSERT_TRUE(pFrame->LoadFrame(IDR_MAINFRAME));
+    EXPECT_TRUE(pFrame->m_wndStatusBar.IsWindow());
+    EXPECT_EQ(WindowText(*pFrame), G(kTitle));
+    for (UINT id : {ID_PRACTICE, ID_EXAM, ID_RANKING})
+        pFrame->SendMessage(WM_COMMAND, id, 0);
+    Pump();
+    EXPECT_TRUE(m_dialogs.empty());
+    pFrame->DestroyWindow();
+    Pump();
+}
+
+}   // namespace
