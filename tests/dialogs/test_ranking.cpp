@@ -1,0 +1,108 @@
+// The ranking dialog: the lines it lists for a register, in order.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "dialogs/CRankingDlg.h"
+#include "framework/afxtest.h"
+
+namespace {
+
+struct Register {
+    PlayerRecord slots[MAX_PLAYERS];
+    Register() { std::memset(slots, 0, sizeof(slots)); }
+    void Set(int nSlot, const char* name, std::int16_t score)
+    {
+        std::strncpy(slots[nSlot].name, name, PLAYER_NAME_SIZE);
+        slots[nSlot].examScore = score;
+        slots[nSlot].goalAccuracy = 80;
+        slots[nSlot].goalSpeed = 60;
+    }
+};
+
+// The list's lines once the dialog is up; the dialog is closed with Enter's OK.
+std::vector<std::string> RankingLines(const Register& reg)
+{
+    CRankingDlg dlg;
+    dlg.m_pPlayers = reg.slots;
+    std::vector<std::string> lines;
+    bool bRead = false;
+    AfxTestSetModalObserver([&](CModalBox& box) {
+        if (box.pDialog != &dlg)
+            return;
+        if (!bRead) {
+            bRead = true;
+            for (int i = 0; i < dlg.m_listRanking.GetCount(); ++i) {
+                CString s;
+                dlg.m_listRanking.GetText(i, s);
+                lines.push_back((LPCSTR)s);
+            }
+        }
+        box.Answer(IDOK);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    AfxTestSetModalObserver({});
+    EXPECT_TRUE(bRead);
+    return lines;
+}
+
+std::string Line(const std::string& name, int score)
+{
+    std::string line = name;
+    line.resize(30, ' ');
+    return line + "\t" + std::to_string(score);
+}
+
+TEST(RankingDialog, Lines)
+{
+    const std::string k29 = "ABCDEFGHIJKLMNOPQRSTUVWXYZabc";
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, std::pair<const char*, int>>> players;   // slot, name, score
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"empty register", {}, {}},
+        {"one player", {{5, {"Maria", 40}}}, {Line("Maria", 40)}},
+        {"lowest score first",
+         {{0, {"\xC3\xE9\xFE\xF1\xE3\xEF\xF2", 120}}, {1, {"Eleni", 0}}, {2, {"Nikos", 450}}},   // Γιώργος
+         {Line("Eleni", 0), Line("\xC3\xE9\xFE\xF1\xE3\xEF\xF2", 120), Line("Nikos", 450)}},
+        {"negative scores and gaps",
+         {{3, {"p3", -5}}, {7, {"p7", 0}}, {100, {"p100", -300}}, {249, {"p249", 32767}}, {50, {"p50", -32768}}},
+         {Line("p50", -32768), Line("p100", -300), Line("p3", -5), Line("p7", 0), Line("p249", 32767)}},
+        {"a 29-character name is followed by one space", {{0, {k29.c_str(), 7}}}, {k29 + " \t7"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Register reg;
+        for (const auto& p : c.players)
+            reg.Set(p.first, p.second.first, (std::int16_t)p.second.second);
+        EXPECT_EQ(RankingLines(reg), c.lines);
+    }
+}
+
+TEST(RankingDialog, NameWithoutTerminatorIsCutTo29)
+{
+    Register reg;
+    std::memset(reg.slots[0].name, 'x', PLAYER_NAME_SIZE);   // 30 bytes, no NUL
+    reg.slots[0].goalAccuracy = 0x4141;                        // bytes that follow the name
+    reg.slots[0].examScore = 5;
+    EXPECT_EQ(RankingLines(reg), std::vector<std::string>{std::string(29, 'x') + " \t5"});
+}
+
+TEST(RankingDialog, FullRegister)
+{
+    Register reg;
+    for (int i = 0; i < MAX_PLAYERS; ++i)
+        reg.Set(i, ("player" + std::to_string(i)).c_str(), (std::int16_t)(1000 - 7 * i));
+    std::vector<std::string> lines = RankingLines(reg);
+    ASSERT_EQ(lines.size(), (size_t)MAX_PLAYERS);
+    for (int i = 0; i < MAX_PLAYERS; ++i) {
+        int nSlot = MAX_PLAYERS - 1 - i;
+        EXPECT_EQ(lines[i], Line("player" + std::to_string(nSlot), 1000 - 7 * nSlot));
+    }
+}
+
+}  // namespace
