@@ -11,6 +11,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -64,6 +65,14 @@ CWnd* FwWndOf(QWidget* w, bool bMakeGeneric = true);
 // The object of the nearest ancestor widget that has a peer (a control's
 // parent window), or nullptr.
 CWnd* FwParentWnd(const QWidget* w);
+// Destroys a window: WM_DESTROY to its object and then to those of its
+// descendants, every peer released (children first, PostNcDestroy each),
+// the widget hidden now and deleted when control returns to the loop (or
+// at once with bDeleteNow, when none of its own handlers is running).
+void FwDestroyWindowTree(CWndPeer* pPeer, bool bDeleteNow = false);
+// Hides or shows a window. A hidden edit stays focusable and takes keys
+// while it shows nothing (0 x 0), and IsWindowVisible reports FALSE.
+void FwSetHidden(CWndPeer* pPeer, bool bHidden);
 
 // Messages. Sending calls pWnd->WindowProc now (0 when pWnd has no window).
 LRESULT FwSendMessage(CWnd* pWnd, UINT message, WPARAM wParam, LPARAM lParam);
@@ -131,6 +140,9 @@ void FwApplyDialogColors(QWidget* w);
 int FwExecModal(QDialog* dlg, CModalBox& info);
 // TRUE when a modal observer is set.
 bool FwHasModalObserver();
+// The test seams' storage (afxtest.h).
+std::function<void(CModalBox&)>& FwModalObserverSlot();
+std::function<void(UINT)>& FwBeepHookSlot();
 
 // The owner for a new top-level box: pParent's top-level widget, else the
 // main window's, else nullptr.

@@ -1,0 +1,178 @@
+// Device contexts: painting a widget, measuring with a window's font, and
+// memory contexts that draw into a selected picture.
+#include <QFontMetrics>
+
+#include "framework/FwGdi.h"
+#include "framework/FwPeer.h"
+
+namespace {
+QColor ToQColor(COLORREF c)
+{
+    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+}
+}  // namespace
+
+void FwInitPaintDC(CDC* pDC, QPainter* p, QWidget* w)
+{
+    pDC->m_pPeer->painter = p;
+    pDC->m_pPeer->widget = w;
+    pDC->m_pPeer->font = w ? w->font() : FwMakeFont(nullptr, 11);
+    if (p) {
+        p->setRenderHint(QPainter::SmoothPixmapTransform, false);
+        p->setFont(pDC->m_pPeer->font);
+    }
+}
+
+void FwInitWindowDC(CDC* pDC, QWidget* w)
+{
+    FwInitPaintDC(pDC, nullptr, w);
+}
+
+CDC::CDC() : m_pPeer(new CDCPeer) {}
+
+CDC::~CDC()
+{
+    DeleteDC();
+    delete m_pPeer;
+}
+
+BOOL CDC::CreateCompatibleDC(CDC* pDC)
+{
+    DeleteDC();
+    m_pPeer->bMemory = true;
+    m_pPeer->font = pDC ? pDC->m_pPeer->font : FwMakeFont(nullptr, 11);
+    return TRUE;
+}
+
+BOOL CDC::DeleteDC()
+{
+    if (m_pPeer->ownPainter) {
+        if (m_pPeer->ownPainter->isActive())
+            m_pPeer->ownPainter->end();
+        m_pPeer->ownPainter.reset();
+    }
+    if (m_pPeer->bMemory)
+        m_pPeer->painter = nullptr;
+    m_pPeer->pBitmap = nullptr;
+    return TRUE;
+}
+
+CBitmap* CDC::SelectObject(CBitmap* pBitmap)
+{
+    CBitmap* pOld = m_pPeer->pBitmap;
+    if (!m_pPeer->bMemory)
+        return nullptr;
+    if (m_pPeer->ownPainter) {
+        m_pPeer->ownPainter->end();
+        m_pPeer->ownPainter.reset();
+    }
+    m_pPeer->painter = nullptr;
+    m_pPeer->pBitmap = pBitmap;
+    if (pBitmap && pBitmap->m_pPeer && !pBitmap->m_pPeer->image.isNull()) {
+        m_pPeer->ownPainter = std::make_unique<QPainter>(&pBitmap->m_pPeer->image);
+        m_pPeer->painter = m_pPeer->ownPainter.get();
+        m_pPeer->painter->setFont(m_pPeer->font);
+    }
+    return pOld;
+}
+
+CFont* CDC::SelectObject(CFont* pFont)
+{
+    CFont* pOld = m_pPeer->pFont;
+    m_pPeer->pFont = pFont;
+    if (pFont && pFont->m_pPeer)
+        m_pPeer->font = pFont->m_pPeer->font;
+    else if (m_pPeer->widget)
+        m_pPeer->font = m_pPeer->widget->font();
+    if (m_pPeer->painter)
+        m_pPeer->painter->setFont(m_pPeer->font);
+    return pOld;
+}
+
+int CDC::SetBkMode(int nMode)
+{
+    int old = m_pPeer->nBkMode;
+    m_pPeer->nBkMode = nMode;
+    return old;
+}
+
+UINT CDC::SetTextAlign(UINT nFlags)
+{
+    UINT old = m_pPeer->nTextAlign;
+    m_pPeer->nTextAlign = nFlags;
+    return old;
+}
+
+COLORREF CDC::SetTextColor(COLORREF c)
+{
+    COLORREF old = m_pPeer->clrText;
+    m_pPeer->clrText = c;
+    return old;
+}
+
+BOOL CDC::BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc, DWORD)
+{
+    QPainter* p = m_pPeer->painter;
+    if (!p || !pSrcDC || !pSrcDC->m_pPeer->pBitmap || !pSrcDC->m_pPeer->pBitmap->m_pPeer)
+        return FALSE;
+    const QImage& src = pSrcDC->m_pPeer->pBitmap->m_pPeer->image;
+    QPainter::CompositionMode mode = p->compositionMode();
+    p->setCompositionMode(QPainter::CompositionMode_Source);
+    p->drawImage(QRect(x, y, nWidth, nHeight), src, QRect(xSrc, ySrc, nWidth, nHeight));
+    p->setCompositionMode(mode);
+    return TRUE;
+}
+
+BOOL CDC::TextOut(int x, int y, LPCSTR lpszString, int nCount)
+{
+    QPainter* p = m_pPeer->painter;
+    if (!p || !lpszString)
+        return FALSE;
+    QString s = FwToQString(lpszString, nCount);
+    QFontMetrics fm(m_pPeer->font);
+    int w = fm.horizontalAdvance(s);
+    int left = x;
+    if ((m_pPeer->nTextAlign & TA_CENTER) == TA_CENTER)
+        left = x - w / 2;
+    else if (m_pPeer->nTextAlign & 2)   // right
+        left = x - w;
+    p->setFont(m_pPeer->font);
+    if (m_pPeer->nBkMode == OPAQUE)
+        p->fillRect(QRect(left, y, w, fm.height()), ToQColor(m_pPeer->clrBk));
+    p->setPen(ToQColor(m_pPeer->clrText));
+    p->drawText(QPoint(left, y + fm.ascent()), s);
+    return TRUE;
+}
+
+CSize CDC::GetTextExtent(LPCSTR lpszString, int nCount) const
+{
+    QFontMetrics fm(m_pPeer->font);
+    return CSize(fm.horizontalAdvance(FwToQString(lpszString, nCount)), fm.height());
+}
+
+BOOL CDC::GetTextMetrics(TEXTMETRIC* pMetrics) const
+{
+    if (!pMetrics)
+        return FALSE;
+    QFontMetrics fm(m_pPeer->font);
+    int px = m_pPeer->font.pixelSize() > 0 ? m_pPeer->font.pixelSize() : fm.ascent();
+    pMetrics->tmHeight = fm.height();
+    pMetrics->tmAscent = fm.ascent();
+    pMetrics->tmDescent = fm.descent();
+    pMetrics->tmInternalLeading = std::max(0, fm.height() - px);
+    pMetrics->tmExternalLeading = std::max(0, fm.leading());
+    pMetrics->tmAveCharWidth = fm.averageCharWidth();
+    pMetrics->tmMaxCharWidth = fm.maxWidth();
+    pMetrics->tmWeight = m_pPeer->font.bold() ? 700 : 400;
+    return TRUE;
+}
+
+void CDC::FillSolidRect(LPCRECT lpRect, COLORREF clr)
+{
+    if (!m_pPeer->painter || !lpRect)
+        return;
+    m_pPeer->painter->fillRect(QRect(lpRect->left, lpRect->top, lpRect->right - lpRect->left,
+                                     lpRect->bottom - lpRect->top),
+                               ToQColor(clr));
+    m_pPeer->clrBk = clr;
+}

@@ -1,0 +1,162 @@
+// Message boxes by text or string number, formatted prompts and the beep.
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+#ifdef TUTOR_HAVE_CANBERRA
+#include <canberra.h>
+#endif
+
+#include "framework/afxtest.h"
+#include "framework/FwPeer.h"
+
+namespace {
+
+CString AppTitle()
+{
+    CString s;
+    if (const char* utf8 = AfxFindStringUtf8(AFX_IDS_APP_TITLE))
+        s = FwFromQString(QString::fromUtf8(utf8));
+    else if (CWinApp* pApp = AfxGetApp())
+        s = pApp->m_strAppName;
+    return s;
+}
+
+CString LoadPrompt(UINT nID)
+{
+    CString s;
+    if (const char* utf8 = AfxFindStringUtf8(nID))
+        s = FwFromQString(QString::fromUtf8(utf8));
+    return s;
+}
+
+// %1 and %2 replaced in one pass: a replacement text is never scanned again.
+CString FormatPrompt(UINT nIDS, LPCSTR p1, LPCSTR p2)
+{
+    const CString prompt = LoadPrompt(nIDS);
+    const std::string& src = prompt.Str();
+    std::string out;
+    for (size_t i = 0; i < src.size(); ++i) {
+        if (src[i] == '%' && i + 1 < src.size() && (src[i + 1] == '1' || (src[i + 1] == '2' && p2))) {
+            LPCSTR rep = src[i + 1] == '1' ? p1 : p2;
+            out += rep ? rep : "";
+            ++i;
+        } else {
+            out.push_back(src[i]);
+        }
+    }
+    return CString(out.data(), (int)out.size());
+}
+
+}  // namespace
+
+int AfxMessageBox(LPCSTR lpszText, UINT nType, UINT nIDHelp)
+{
+    UINT kind = nType & MB_TYPEMASK;
+    if (!(nType & MB_ICONMASK)) {
+        if (kind == MB_YESNO || kind == MB_YESNOCANCEL)
+            nType |= MB_ICONQUESTION;
+        else
+            nType |= MB_ICONEXCLAMATION;
+    }
+    CString caption = AppTitle();
+
+    QWidget* owner = FwOwnerWidget(nullptr);
+    if (owner && !owner->isVisible())
+        owner = nullptr;
+    QMessageBox box(owner);
+    box.setWindowTitle(FwToQString(caption));
+    box.setText(FwToQString(lpszText));
+    box.setTextFormat(Qt::PlainText);
+    switch (nType & MB_ICONMASK) {
+    case MB_ICONHAND: box.setIcon(QMessageBox::Critical); break;
+    case MB_ICONQUESTION: box.setIcon(QMessageBox::Question); break;
+    case MB_ICONASTERISK: box.setIcon(QMessageBox::Information); break;
+    default: box.setIcon(QMessageBox::Warning); break;
+    }
+    FwApplyDialogColors(&box);
+
+    struct Choice { int id; const char* text; QMessageBox::ButtonRole role; };
+    std::vector<Choice> choices;
+    switch (kind) {
+    case MB_OKCANCEL:
+        choices = {{IDOK, "OK", QMessageBox::AcceptRole}, {IDCANCEL, "Άκυρο", QMessageBox::RejectRole}};
+        break;
+    case MB_YESNO:
+        choices = {{IDYES, "Ναι", QMessageBox::YesRole}, {IDNO, "Όχι", QMessageBox::NoRole}};
+        break;
+    case MB_YESNOCANCEL:
+        choices = {{IDYES, "Ναι", QMessageBox::YesRole},
+                   {IDNO, "Όχι", QMessageBox::NoRole},
+                   {IDCANCEL, "Άκυρο", QMessageBox::RejectRole}};
+        break;
+    default:
+        choices = {{IDOK, "OK", QMessageBox::AcceptRole}};
+        break;
+    }
+    int nResult = kind == MB_YESNO ? IDNO : (kind == MB_OK ? IDOK : IDCANCEL);
+    QPushButton* pEscape = nullptr;
+    for (size_t i = 0; i < choices.size(); ++i) {
+        QPushButton* b = box.addButton(QString::fromUtf8(choices[i].text), choices[i].role);
+        int id = choices[i].id;
+        QObject::connect(b, &QPushButton::clicked, &box, [&nResult, id]() { nResult = id; });
+        if (i == 0)
+            box.setDefaultButton(b);
+        if (id == IDCANCEL || (kind == MB_OK && id == IDOK))
+            pEscape = b;
+    }
+    if (pEscape)
+        box.setEscapeButton(pEscape);
+
+    CModalBox info;
+    info.bMessageBox = TRUE;
+    info.strCaption = caption;
+    info.strText = lpszText;
+    info.nType = nType;
+    info.nIDHelp = nIDHelp;
+    info.m_fnAnswer = [&nResult, &box](int n) {
+        nResult = n;
+        box.done(n);
+    };
+    FwExecModal(&box, info);
+    return nResult;
+}
+
+int AfxMessageBox(UINT nIDPrompt, UINT nType, UINT nIDHelp)
+{
+    if (nIDHelp == (UINT)-1)
+        nIDHelp = nIDPrompt;
+    return AfxMessageBox(LoadPrompt(nIDPrompt), nType, nIDHelp);
+}
+
+void AfxFormatString1(CString& rString, UINT nIDS, LPCSTR lpsz1)
+{
+    rString = FormatPrompt(nIDS, lpsz1, nullptr);
+}
+
+void AfxFormatString2(CString& rString, UINT nIDS, LPCSTR lpsz1, LPCSTR lpsz2)
+{
+    rString = FormatPrompt(nIDS, lpsz1, lpsz2);
+}
+
+BOOL MessageBeep(UINT uType)
+{
+    if (auto& hook = FwBeepHookSlot(); hook) {
+        auto h = hook;
+        h(uType);
+        return TRUE;
+    }
+#ifdef TUTOR_HAVE_CANBERRA
+    static ca_context* ctx = nullptr;
+    static bool bTried = false;
+    if (!bTried) {
+        bTried = true;
+        if (ca_context_create(&ctx) != CA_SUCCESS)
+            ctx = nullptr;
+    }
+    if (ctx && ca_context_play(ctx, 0, CA_PROP_EVENT_ID, "bell", nullptr) == CA_SUCCESS)
+        return TRUE;
+#endif
+    QApplication::beep();
+    return TRUE;
+}
