@@ -1,0 +1,121 @@
+// Line input of a text file as the C library's text mode gives it: CR LF
+// becomes LF, a Ctrl+Z byte ends the file.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "framework/afx.h"
+
+namespace {
+const std::size_t kBufferSize = 1 << 16;
+const int kCtrlZ = 0x1A;
+} // namespace
+
+CTextFileReader::CTextFileReader() : m_fd(-1), m_pos(0), m_len(0), m_eof(true), m_pendingCR(false) {}
+
+CTextFileReader::~CTextFileReader() { Close(); }
+
+BOOL CTextFileReader::Open(LPCSTR pszPath)
+{
+    Close();
+    if (!pszPath)
+        return FALSE;
+    int fd = ::open(pszPath, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return FALSE;
+    struct stat st;
+    if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        return FALSE;
+    }
+    m_fd = fd;
+    m_buf.resize(kBufferSize);
+    m_pos = m_len = 0;
+    m_eof = false;
+    m_pendingCR = false;
+    return TRUE;
+}
+
+void CTextFileReader::Close()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+    m_pos = m_len = 0;
+    m_eof = true;
+    m_pendingCR = false;
+}
+
+// The next raw byte, not taken; -1 at the end of the file or at Ctrl+Z.
+int CTextFileReader::Peek()
+{
+    if (m_eof)
+        return -1;
+    if (m_pos == m_len) {
+        ssize_t r;
+        do
+            r = ::read(m_fd, m_buf.data(), m_buf.size());
+        while (r < 0 && errno == EINTR);
+        if (r <= 0) {
+            m_eof = true;
+            return -1;
+        }
+        m_pos = 0;
+        m_len = (std::size_t)r;
+    }
+    const int c = (unsigned char)m_buf[m_pos];
+    if (c == kCtrlZ) {
+        m_eof = true;
+        return -1;
+    }
+    return c;
+}
+
+// The next byte of the text: CR LF gives LF; -1 at the end.
+int CTextFileReader::Next()
+{
+    const int c = Peek();
+    if (c < 0)
+        return -1;
+    ++m_pos;
+    if (c == '\r' && Peek() == '\n') {
+        ++m_pos;
+        return '\n';
+    }
+    return c;
+}
+
+char* CTextFileReader::ReadLine(char* buf, int nMax)
+{
+    if (!buf || nMax <= 0 || m_fd < 0)
+        return nullptr;
+    int i = 0;
+    bool any = false;
+    while (i < nMax - 1) {
+        // Plain bytes straight from the buffer; CR and Ctrl+Z take the slow road.
+        if (m_pos < m_len && !m_eof) {
+            const char c = m_buf[m_pos];
+            if (c != '\r' && c != (char)kCtrlZ) {
+                ++m_pos;
+                buf[i++] = c;
+                any = true;
+                if (c == '\n')
+                    break;
+                continue;
+            }
+        }
+        const int c = Next();
+        if (c < 0)
+            break;
+        buf[i++] = (char)c;
+        any = true;
+        if (c == '\n')
+            break;
+    }
+    if (!any && nMax > 1)
+        return nullptr;
+    buf[i] = '\0';
+    return buf;
+}
