@@ -5,11 +5,13 @@
 #include <QFileInfo>
 #include <QFont>
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <vector>
 
-#include "framework/afxwin.h"
+#include "framework/FwFrame.h"
+#include "framework/HelpEngine.h"
 
 namespace {
 
@@ -50,6 +52,8 @@ BOOL AfxWinInit(int argc, char** argv)
         g_argv.push_back(nullptr);
         g_argc = (int)g_argStore.size();
         g_pQApp = new QApplication(g_argc, g_argv.data());
+        // The loop ends with the main window, not with the last window shown.
+        QApplication::setQuitOnLastWindowClosed(false);
         // The windows' default face: the sans family at the size of the
         // templates' 8-point font.
         QFont font(QStringLiteral("DejaVu Sans"));
@@ -107,7 +111,199 @@ CWinApp::~CWinApp()
 
 BOOL CWinApp::InitInstance() { return TRUE; }
 
-int CWinApp::ExitInstance() { return 0; }
+namespace {
+const char kRecentSection[] = "Recent File List";
+
+CString RecentKey(size_t i)
+{
+    char key[16];
+    std::snprintf(key, sizeof key, "File%u", (unsigned)(i + 1));
+    return CString(key);
+}
+}  // namespace
+
+// The recent-file list goes back into the profile.
+int CWinApp::ExitInstance()
+{
+    if (m_nMaxMRU > 0) {
+        CString file = m_strProfileName.IsEmpty() ? AfxGetProfilePath() : m_strProfileName;
+        for (size_t i = 0; i < m_recentFiles.size(); ++i)
+            AfxWritePrivateProfileString(file, kRecentSection, RecentKey(i), m_recentFiles[i]);
+    }
+    return 0;
+}
+
+void CWinApp::SetDialogBkColor(COLORREF clrCtlBk, COLORREF clrCtlText)
+{
+    m_clrDlgBk = clrCtlBk;
+    m_clrDlgText = clrCtlText;
+    FwSetDialogColors(clrCtlBk, clrCtlText);
+}
+
+void CWinApp::LoadStdProfileSettings(UINT nMaxMRU)
+{
+    m_nMaxMRU = nMaxMRU;
+    m_recentFiles.clear();
+    CString file = m_strProfileName.IsEmpty() ? AfxGetProfilePath() : m_strProfileName;
+    for (UINT i = 0; i < nMaxMRU; ++i) {
+        CString path = AfxGetPrivateProfileString(file, kRecentSection, RecentKey(i), "");
+        if (!path.IsEmpty())
+            m_recentFiles.push_back(path);
+    }
+}
+
+void CWinApp::AddToRecentFileList(LPCSTR lpszPathName)
+{
+    if (m_nMaxMRU == 0 || !lpszPathName || !*lpszPathName)
+        return;
+    CString path = lpszPathName;
+    for (auto it = m_recentFiles.begin(); it != m_recentFiles.end(); ++it)
+        if (*it == path) {
+            m_recentFiles.erase(it);
+            break;
+        }
+    m_recentFiles.insert(m_recentFiles.begin(), path);
+    if (m_recentFiles.size() > m_nMaxMRU)
+        m_recentFiles.resize(m_nMaxMRU);
+}
+
+void CWinApp::AddDocTemplate(CDocTemplate* pTemplate)
+{
+    if (pTemplate)
+        m_templateList.push_back(pTemplate);
+}
+
+UINT CWinApp::GetProfileInt(LPCSTR lpszSection, LPCSTR lpszEntry, int nDefault)
+{
+    CString file = m_strProfileName.IsEmpty() ? AfxGetProfilePath() : m_strProfileName;
+    return AfxGetPrivateProfileInt(file, lpszSection, lpszEntry, nDefault);
+}
+
+BOOL CWinApp::WriteProfileInt(LPCSTR lpszSection, LPCSTR lpszEntry, int nValue)
+{
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%d", nValue);
+    return WriteProfileString(lpszSection, lpszEntry, buf);
+}
+
+CString CWinApp::GetProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszDefault)
+{
+    CString file = m_strProfileName.IsEmpty() ? AfxGetProfilePath() : m_strProfileName;
+    return AfxGetPrivateProfileString(file, lpszSection, lpszEntry, lpszDefault ? lpszDefault : "");
+}
+
+BOOL CWinApp::WriteProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszValue)
+{
+    CString file = m_strProfileName.IsEmpty() ? AfxGetProfilePath() : m_strProfileName;
+    return AfxWritePrivateProfileString(file, lpszSection, lpszEntry, lpszValue);
+}
+
+HICON CWinApp::LoadIcon(UINT nIDResource) const
+{
+    return FwLoadIcon(nIDResource);
+}
+
+// The one cursor of the program is the help-mode arrow, which the help mode
+// sets itself; there is nothing to hand out.
+HCURSOR CWinApp::LoadCursor(UINT) const
+{
+    return nullptr;
+}
+
+CDocument* CWinApp::OpenDocumentFile(LPCSTR lpszFileName)
+{
+    if (m_templateList.empty() || !lpszFileName)
+        return nullptr;
+    return m_templateList.front()->OpenDocumentFile(lpszFileName);
+}
+
+// ---------------------------------------------------------------- commands
+void CWinApp::OnFileNew()
+{
+    if (!m_templateList.empty())
+        m_templateList.front()->OpenDocumentFile(nullptr);
+}
+
+void CWinApp::OnFileOpen()
+{
+    CDocTemplate* pTemplate = m_templateList.empty() ? nullptr : m_templateList.front();
+    CString path;
+    if (!FwPromptFileName(path, TRUE, pTemplate, nullptr))
+        return;
+    OpenDocumentFile(path);
+}
+
+void CWinApp::OnAppExit()
+{
+    if (m_pMainWnd)
+        m_pMainWnd->SendMessage(WM_CLOSE);
+}
+
+namespace {
+
+// The help context of what the user works in: the active modal box, else
+// the main frame's view.
+DWORD CurrentHelpContext(CWnd* pMainWnd)
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        for (QWidget* w = modal; w; w = w->parentWidget())
+            if (CWndPeer* p = FwPeerOf(w); p && p->pWnd)
+                return p->pWnd->GetHelpContext();
+    if (pMainWnd && pMainWnd->IsKindOf(RUNTIME_CLASS(CFrameWnd)))
+        if (CView* pView = static_cast<CFrameWnd*>(pMainWnd)->GetActiveView())
+            return pView->GetHelpContext();
+    return 0;
+}
+
+}  // namespace
+
+void CWinApp::OnHelp()
+{
+    DWORD ctx = CurrentHelpContext(m_pMainWnd);
+    if (ctx)
+        WinHelp(ctx, HELP_CONTEXT);
+    else
+        WinHelp(0, HELP_INDEX);
+}
+
+void CWinApp::OnHelpIndex()
+{
+    WinHelp(0, HELP_INDEX);
+}
+
+void CWinApp::OnHelpUsing()
+{
+    WinHelp(0, HELP_HELPONHELP);
+}
+
+void CWinApp::OnContextHelp()
+{
+    if (FwHelpInMode())
+        return;
+    FwHelpEnterMode(m_strHelpFilePath);
+    if (m_pMainWnd && m_pMainWnd->IsKindOf(RUNTIME_CLASS(CFrameWnd)))
+        static_cast<CFrameWnd*>(m_pMainWnd)->SetMessageText(AFX_IDS_HELPMODEMESSAGE);
+}
+
+void CWinApp::WinHelp(DWORD dwData, UINT nCmd)
+{
+    switch (nCmd) {
+    case HELP_CONTEXT:
+        FwHelpShowFile(m_strHelpFilePath, dwData);
+        break;
+    case HELP_INDEX:
+        FwHelpShowFile(m_strHelpFilePath, 0);
+        break;
+    case HELP_HELPONHELP:
+        FwHelpShowUsing();
+        break;
+    case HELP_QUIT:
+        FwHelpClose();
+        break;
+    default:
+        break;
+    }
+}
 
 int CWinApp::Run()
 {

@@ -1,0 +1,259 @@
+// The help viewer: a window of the program with a text browser over the
+// HTML help file, reused for every request, and the help mode of Shift+F1.
+#include "framework/HelpEngine.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QFile>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "framework/FwFrame.h"
+
+namespace {
+
+QPointer<QWidget> g_pHelpWindow;
+QPointer<QTextBrowser> g_pBrowser;
+
+QTextBrowser* Browser()
+{
+    if (!g_pHelpWindow) {
+        auto* w = new QWidget(nullptr, Qt::Window);
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+        CWinApp* pApp = AfxGetApp();
+        QString title = pApp ? FwToQString(pApp->m_strAppName) : QString();
+        w->setWindowTitle(title.isEmpty() ? QStringLiteral("Help") : title + QStringLiteral(" - Help"));
+        auto* layout = new QVBoxLayout(w);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto* b = new QTextBrowser(w);
+        b->setAccessibleName(QStringLiteral("Help"));
+        b->setOpenLinks(true);
+        b->setOpenExternalLinks(false);
+        layout->addWidget(b);
+        w->resize(560, 480);
+        g_pHelpWindow = w;
+        g_pBrowser = b;
+    }
+    return g_pBrowser;
+}
+
+void ShowWindow()
+{
+    if (!g_pHelpWindow)
+        return;
+    g_pHelpWindow->show();
+    g_pHelpWindow->raise();
+    g_pHelpWindow->activateWindow();
+}
+
+QString Anchor(DWORD dwContext)
+{
+    return QStringLiteral("HID%1").arg(dwContext);
+}
+
+// The file's HTML, or a null string when it cannot be read.
+QString ReadHelp(LPCSTR pszHelpFile)
+{
+    if (!pszHelpFile || !*pszHelpFile)
+        return QString();
+    QFile f(FwToQString(pszHelpFile));
+    if (!f.open(QIODevice::ReadOnly))
+        return QString();
+    QString html = QString::fromUtf8(f.readAll());
+    if (html.isNull())
+        html = QStringLiteral("");
+    return html;
+}
+
+bool HasTopic(const QString& html, DWORD dwContext)
+{
+    QRegularExpression re(QStringLiteral("\\bid\\s*=\\s*[\"']%1[\"']").arg(Anchor(dwContext)));
+    return html.contains(re);
+}
+
+// Every element with an id gets an anchor of that name in front of its
+// content, so the browser can scroll to it.
+QString WithAnchors(QString html)
+{
+    static const QRegularExpression re(QStringLiteral("(<[A-Za-z][^>]*\\bid\\s*=\\s*[\"'](HID\\d+)[\"'][^>]*>)"));
+    html.replace(re, QStringLiteral("\\1<a name=\"\\2\"></a>"));
+    return html;
+}
+
+// ---------------------------------------------------------------- help mode
+DWORD WindowContext(QWidget* w)
+{
+    for (QWidget* a = w; a; a = a->parentWidget()) {
+        CWndPeer* p = FwPeerOf(a);
+        if (!p || !p->pWnd)
+            continue;
+        if (p->cls == FwClass::View || p->cls == FwClass::Dialog || p->cls == FwClass::Frame) {
+            if (DWORD ctx = p->pWnd->GetHelpContext())
+                return ctx;
+        }
+    }
+    return 0;
+}
+
+DWORD ControlId(QWidget* w)
+{
+    for (QWidget* a = w; a; a = a->parentWidget()) {
+        CWndPeer* p = FwPeerOf(a);
+        if (!p)
+            continue;
+        if (p->cls == FwClass::View || p->cls == FwClass::Dialog || p->cls == FwClass::Frame)
+            return 0;
+        if (p->nID > 0)
+            return (DWORD)p->nID;
+    }
+    return 0;
+}
+
+class HelpModeFilter : public QObject {
+public:
+    CString m_strFile;
+    bool m_bEatRelease = false;
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: {
+            auto* w = qobject_cast<QWidget*>(o);
+            if (!w)
+                return false;
+            auto* me = static_cast<QMouseEvent*>(e);
+            QWidget* hit = w;
+            if (QWidget* child = w->childAt(me->position().toPoint()))
+                hit = child;
+            CString file = m_strFile;
+            DWORD ctx = 0;
+            if (DWORD id = ControlId(hit); id && FwHelpHasTopic(file, HID_BASE_COMMAND + id))
+                ctx = HID_BASE_COMMAND + id;
+            else
+                ctx = WindowContext(hit);
+            m_bEatRelease = true;
+            FwHelpLeaveMode();
+            FwHelpShowFile(file, ctx);
+            return true;
+        }
+        case QEvent::MouseButtonRelease:
+            if (m_bEatRelease) {
+                m_bEatRelease = false;
+                return true;
+            }
+            return false;
+        case QEvent::KeyPress:
+            if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
+                FwHelpLeaveMode();
+                return true;
+            }
+            return false;
+        default:
+            return false;
+        }
+    }
+};
+
+HelpModeFilter* g_pMode = nullptr;
+
+// The release of the click that chose the topic comes after the mode ended.
+class ReleaseEater : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::MouseButtonRelease) {
+            qApp->removeEventFilter(this);
+            deleteLater();
+            return true;
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+QWidget* FwHelpWindow() { return g_pHelpWindow; }
+
+BOOL FwHelpHasTopic(LPCSTR pszHelpFile, DWORD dwContext)
+{
+    QString html = ReadHelp(pszHelpFile);
+    return !html.isNull() && HasTopic(html, dwContext);
+}
+
+BOOL FwHelpShowFile(LPCSTR pszHelpFile, DWORD dwContext)
+{
+    QString html = ReadHelp(pszHelpFile);
+    if (html.isNull()) {
+        AfxMessageBox(AFX_IDP_FAILED_TO_LAUNCH_HELP);
+        return FALSE;
+    }
+    QTextBrowser* b = Browser();
+    QString path = FwToQString(pszHelpFile);
+    b->document()->setBaseUrl(QUrl::fromLocalFile(path));
+    b->setHtml(WithAnchors(html));
+    ShowWindow();
+    if (dwContext && HasTopic(html, dwContext))
+        b->scrollToAnchor(Anchor(dwContext));
+    else
+        b->moveCursor(QTextCursor::Start);
+    return TRUE;
+}
+
+void FwHelpShowUsing()
+{
+    QTextBrowser* b = Browser();
+    b->setHtml(QStringLiteral(
+        "<h2>Using Help</h2>"
+        "<p>Press <b>F1</b> for help on the window you are working in.</p>"
+        "<p>Press <b>Shift+F1</b> and then click a button, list or field to get help on it; "
+        "<b>Esc</b> leaves this mode without help.</p>"
+        "<p>The Help menu's contents command shows the beginning of the help file. "
+        "Click an underlined word to go to its topic; close this window when you are done.</p>"));
+    ShowWindow();
+}
+
+void FwHelpClose()
+{
+    FwHelpLeaveMode();
+    if (g_pHelpWindow) {
+        g_pHelpWindow->close();
+        g_pHelpWindow->deleteLater();
+        g_pHelpWindow = nullptr;
+        g_pBrowser = nullptr;
+    }
+}
+
+void FwHelpEnterMode(LPCSTR pszHelpFile)
+{
+    if (!g_pMode) {
+        g_pMode = new HelpModeFilter;
+        qApp->installEventFilter(g_pMode);
+        QApplication::setOverrideCursor(QCursor(Qt::WhatsThisCursor));
+    }
+    g_pMode->m_strFile = pszHelpFile;
+}
+
+BOOL FwHelpInMode() { return g_pMode != nullptr; }
+
+void FwHelpLeaveMode()
+{
+    if (!g_pMode)
+        return;
+    bool bEat = g_pMode->m_bEatRelease;
+    qApp->removeEventFilter(g_pMode);
+    g_pMode->deleteLater();
+    g_pMode = nullptr;
+    QApplication::restoreOverrideCursor();
+    if (bEat)
+        qApp->installEventFilter(new ReleaseEater);
+    if (CWnd* pMain = AfxGetMainWnd())
+        if (pMain->IsKindOf(RUNTIME_CLASS(CFrameWnd)))
+            static_cast<CFrameWnd*>(pMain)->SetMessageText(AFX_IDS_IDLEMESSAGE);
+}
