@@ -76,7 +76,9 @@ void CPlayerDlg::OnChangeName()
 {
     CString strName;
     m_editName.GetWindowText(strName);
-    m_listPlayers.SelectString(0, strName);
+    // An empty field is the prefix of every name: it selects none of them.
+    if (!strName.IsEmpty())
+        m_listPlayers.SelectString(0, strName);
     m_btnAccept.EnableWindow(!strName.IsEmpty());
 }
 
