@@ -106,6 +106,23 @@ public:
     LRESULT OnTutorRemind(WPARAM wParam, LPARAM lParam);
     LRESULT OnTutorRanking(WPARAM wParam, LPARAM lParam);
 
+    // Exam points earned by an exercise worth nPoints typed at fAccuracy
+    // percent: the whole part of nPoints x (fAccuracy / 100), taken exactly.
+    static std::int16_t ExamPointsEarned(std::int16_t nPoints, float fAccuracy);
+
+private:
+    // The owned guide controls may be missing (not created): these skip them.
+    void SetHandsChar(char ch);
+    void SetTypingText(LPCSTR psz);
+    // Fills both lists for practice mode and selects the player's stored
+    // position, brought inside the lists first.
+    void ShowPracticePosition();
+    CString DrillText(int nLesson) const;
+    BOOL IsLetterDrill(int nLesson, int nPos) const;
+    static CString FormatInt(int n);
+    static CString FormatPercent(double v);
+    static CString FormatTime(const CTimeSpan& span);
+
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
 public:

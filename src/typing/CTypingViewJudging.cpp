@@ -1,0 +1,180 @@
+// The typing form: every key judged against the exercise, the texts of the
+// exercises and the letters of the drill.
+#include "typing/CTypingView.h"
+
+#include <cstdint>
+
+#include "data/CTypingDoc.h"
+#include "guide/CHandsButton.h"
+#include "guide/CTypingEdit.h"
+#include "res/resource.h"
+
+namespace {
+
+// The byte at nIndex, 0 past the end.
+char ByteAt(const CString& s, int nIndex)
+{
+    return nIndex >= 0 && nIndex < s.GetLength() ? s.GetAt(nIndex) : '\0';
+}
+
+}  // namespace
+
+BOOL CTypingView::IsDrillLesson(int nLesson) const
+{
+    const CTypingDoc* pDoc = GetDocument();
+    for (int i = 0; i < pDoc->GetExerciseCount(); i++) {
+        const ExerciseEntry* e = pDoc->GetExercise(i);
+        if (e->lesson == nLesson && e->isDrill)
+            return TRUE;
+    }
+    return FALSE;
+}
+
+int CTypingView::DrillLength(int nLesson) const
+{
+    const CTypingDoc* pDoc = GetDocument();
+    for (int i = 0; i < pDoc->GetExerciseCount(); i++) {
+        const ExerciseEntry* e = pDoc->GetExercise(i);
+        if (e->lesson == nLesson && e->isDrill)
+            return e->points;
+    }
+    return 0;
+}
+
+// The lesson's drill line, empty when it has none.
+CString CTypingView::DrillText(int nLesson) const
+{
+    const CTypingDoc* pDoc = GetDocument();
+    for (int i = 0; i < pDoc->GetExerciseCount(); i++) {
+        const ExerciseEntry* e = pDoc->GetExercise(i);
+        if (e->lesson == nLesson && e->isDrill)
+            return e->text;
+    }
+    return CString();
+}
+
+BOOL CTypingView::IsLetterDrill(int nLesson, int nPos) const
+{
+    return m_nMode == 0 && nPos == 0 && IsDrillLesson(nLesson);
+}
+
+BOOL CTypingView::IsDrillExercise() const
+{
+    return IsLetterDrill(CurrentLesson(), CurrentExercise());
+}
+
+// Practice mode: position 0 of a lesson with a drill line is the drill, and
+// position p the p-th numbered exercise. A lesson without a drill line has
+// only numbered exercises, listed from position 0 as 1η, 2η, ...: there
+// position p is the (p + 1)-th, as the list shows it.
+CString CTypingView::ExerciseText(int nLesson, int nPos) const
+{
+    const CTypingDoc* pDoc = GetDocument();
+    if (m_nMode != 0) {
+        int n = 0;
+        for (int i = 0; i < pDoc->GetExerciseCount(); i++) {
+            const ExerciseEntry* e = pDoc->GetExercise(i);
+            if (e->lesson == -1 && n++ == nPos)
+                return e->text;
+        }
+        return CString();
+    }
+    const BOOL bDrill = IsDrillLesson(nLesson);
+    if (nPos == 0 && bDrill)
+        return DrillText(nLesson);
+    const int nNumber = bDrill ? nPos : nPos + 1;
+    int n = 0;
+    for (int i = 0; i < pDoc->GetExerciseCount(); i++) {
+        const ExerciseEntry* e = pDoc->GetExercise(i);
+        if (e->lesson == nLesson && !e->isDrill && ++n == nNumber)
+            return e->text;
+    }
+    return CString();
+}
+
+// A letter of the drill line other than the one asked for last. When the
+// line has no other letter the same one is asked again; an empty line gives
+// 0, which ends the drill.
+char CTypingView::RandomDrillChar()
+{
+    const CString text = ExerciseText(CurrentLesson(), CurrentExercise());
+    const int n = text.GetLength();
+    if (n == 0)
+        return '\0';
+    BOOL bOther = FALSE;
+    for (int i = 0; i < n && !bOther; i++)
+        bOther = text.GetAt(i) != m_chDrill;
+    for (;;) {
+        const char c = text.GetAt(AfxRand() % n);
+        if (c != m_chDrill || !bOther)
+            return c;
+    }
+}
+
+void CTypingView::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    if (!m_bRunning)
+        return;
+    const char ch = (char)(BYTE)(nChar & 0xFF);
+
+    if (IsDrillExercise()) {
+        // The drill is over (count reached, or an empty line): keys that
+        // come before the next exercise loads are dropped.
+        if (m_chDrill == '\0')
+            return;
+        if (ch != m_chDrill) {
+            MessageBeep(0);
+            return;
+        }
+        m_nDrillCount++;
+        if (m_nDrillCount >= DrillLength(CurrentLesson())) {
+            m_chDrill = '\0';
+            SetHandsChar('\0');
+            PostMessage(WM_TUTOR_NEXT, 0, 0);
+            return;
+        }
+        m_chDrill = RandomDrillChar();
+        SetHandsChar(m_chDrill);
+        return;
+    }
+
+    const CString text = ExerciseText(CurrentLesson(), CurrentExercise());
+    const int k = m_strTyped.GetLength();
+    // The line is complete and its end posted: nothing more belongs to it.
+    if (!text.IsEmpty() && k >= text.GetLength())
+        return;
+
+    if (k == 0) {
+        m_bTiming = TRUE;
+        m_timeStart = (std::int32_t)AfxGetClockSeconds();
+    }
+    // The counters stop at the top of their range: the accuracy stays
+    // within 0..100 however long a key is held.
+    const BOOL bCounting = m_nKeys < INT16_MAX;
+    if (bCounting)
+        m_nKeys++;
+
+    BOOL bComplete = FALSE;
+    if (k < text.GetLength() && ch == text.GetAt(k)) {
+        m_strTyped += ch;
+        if (m_strTyped == text) {
+            bComplete = TRUE;
+            m_bTiming = FALSE;
+            PostMessage(WM_TUTOR_NEXT, 0, 0);
+        }
+        if (m_pTypingEdit) {
+            m_pTypingEdit->SetWindowText(m_strTyped);
+            m_pTypingEdit->SendMessage(EM_SETSEL, 0, MAKELPARAM(k + 1, k + 1));
+        }
+    } else {
+        if (bCounting)
+            m_nErrors++;
+        MessageBeep(0);
+    }
+
+    if (!bComplete && m_nMode == 0)
+        SetHandsChar(ByteAt(text, m_strTyped.GetLength()));
+
+    if (m_nKeys != 0)
+        m_fAccuracy = (float)((double)(m_nKeys - m_nErrors) * 100.0 / (double)m_nKeys);
+}
