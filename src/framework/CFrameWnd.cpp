@@ -338,7 +338,7 @@ void CFrameWnd::PostNcDestroy()
     if (pApp && pApp->m_pMainWnd == this) {
         pApp->m_pMainWnd = nullptr;
         FwHelpClose();
-        QCoreApplication::exit(0);
+        FwEndMainLoop();
     }
     delete this;
 }

@@ -305,11 +305,25 @@ void CWinApp::WinHelp(DWORD dwData, UINT nCmd)
     }
 }
 
+namespace {
+bool g_bInLoop = false;
+}
+
+// Ends the application's loop; nothing when it does not run (a request made
+// outside the loop would make every later loop, modal boxes too, end at once).
+void FwEndMainLoop()
+{
+    if (g_bInLoop)
+        QCoreApplication::exit(0);
+}
+
 int CWinApp::Run()
 {
     if (!m_pMainWnd)
         return ExitInstance();
+    g_bInLoop = true;
     int rc = QApplication::exec();
+    g_bInLoop = false;
     int rcExit = ExitInstance();
     return rc ? rc : rcExit;
 }

@@ -45,6 +45,9 @@ QString FwIdleText();
 // 0 when the key is not in the table.
 UINT FwAcceleratorCommand(const std::vector<AccelTemplate>& table, int qtKey, Qt::KeyboardModifiers mods);
 
+// Ends the application's message loop when it runs (the main window is gone).
+void FwEndMainLoop();
+
 // File prompts: bOpen "File Open" (61440) else "File Save As" (61441),
 // with the filter of the template's string (field 3) and "All Files".
 // pszProposed: the name first offered. FALSE when the user cancels.
