@@ -20,6 +20,13 @@ std::string Text(CWnd& wnd)
     return std::string((LPCSTR)s);
 }
 
+// Each character as one key press and release carrying its text.
+void TypeText(QWidget* w, const QString& text)
+{
+    for (QChar ch : text)
+        QTest::sendKeyEvent(QTest::Click, w, Qt::Key(ch.toUpper().unicode()), QString(ch), Qt::NoModifier);
+}
+
 int Caret(CWnd& wnd)
 {
     return (int)HIWORD(wnd.SendMessage(EM_GETSEL));
@@ -68,7 +75,7 @@ TEST(TypingEdit, KeysReachTheParentAndInsertNothing)
                 SCOPED_TRACE(s.what);
                 dlg.m_chars.clear();
                 if (!s.type.isEmpty())
-                    QTest::keyClicks(w, s.type);
+                    TypeText(w, s.type);
                 else
                     QTest::keyClick(w, s.key, s.mods);
                 EXPECT_EQ(CharsOf(dlg.m_chars), s.chars);
@@ -83,7 +90,8 @@ TEST(TypingEdit, KeysReachTheParentAndInsertNothing)
             // Pasting would put untested text in the field.
             QGuiApplication::clipboard()->setText("xyz");
             dlg.m_chars.clear();
-            QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+            // The key as the keyboard delivers it, with its control character.
+            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_V, QString(QChar(0x16)), Qt::ControlModifier);
             EXPECT_EQ(Text(*pEdit), "ab");
             for (const CharMessage& m : dlg.m_chars)
                 EXPECT_EQ(m.nChar, 0x16u) << "only Ctrl+V's own character may arrive";
