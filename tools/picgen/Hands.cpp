@@ -25,7 +25,7 @@ constexpr Finger kLeftHand[5] = {
     {6.5, 9, 52},
     {6.5, 0, 58},
     {6.5, -9, 52},
-    {7.5, -48, 44},
+    {7.5, -42, 50},
 };
 
 // The finger as a stroke: its tip circle touches the fingertip point from
@@ -49,10 +49,10 @@ Sdf HandShape(int side)
         parts.push_back(FingerShape(tip, kLeftHand[i], side));
     }
     // The back of the hand down to the wrist, which leaves the picture.
-    parts.push_back(ConvexPolygon({{X(22), 96}, {X(32), 84}, {X(68), 84}, {X(78), 96},
-                                   {X(80), 124}, {X(72), 151}, {X(32), 151}, {X(22), 124}}));
+    parts.push_back(ConvexPolygon({{X(22), 96}, {X(32), 84}, {X(66), 84}, {X(73), 96},
+                                   {X(75), 124}, {X(70), 151}, {X(32), 151}, {X(22), 124}}));
     // The ball of the thumb.
-    parts.push_back(Ellipse({X(74), 118}, 9, 14));
+    parts.push_back(Ellipse({X(68), 124}, 9, 14));
     return SmoothUnion(parts, 5);
 }
 

@@ -43,10 +43,10 @@ Scene AppIconScene()
     s.AddOutlined(Box(2.5, 20.5, 29.5, 31.0, 2.5), kDarkGrey);
     s.Add(Box(5.5, 21.5, 26.5, 28.0, 1.5), kLightGrey);
     s.Add(Box(6.0, 21.5, 26.0, 22.6), kWhite);
-    // The hand from above, pointing down: the thumb, the back of the hand,
-    // three curled fingers and the forefinger pressing the key.
-    s.AddOutlined(Capsule({10.0, 13.0}, {5.5, 9.0}, 2.7), kWhite);
+    // The hand from above, pointing down: the back of the hand, the thumb
+    // along its side, three curled fingers and the forefinger pressing the key.
     s.AddOutlined(Box(8.5, 5.0, 26.5, 15.5, 3.0), kWhite);
+    s.AddOutlined(Capsule({7.5, 8.5}, {9.5, 15.5}, 2.4), kWhite);
     for (int k = 0; k < 3; ++k)
         s.AddOutlined(Box(15.0 + 3.8 * k, 11.0, 18.8 + 3.8 * k, 19.5 - k, 1.8), kWhite);
     s.AddOutlined(Capsule({12.5, 11.5}, {12.5, 24.0}, 2.5), kWhite);
