@@ -201,7 +201,7 @@ BOOL AfxWritePrivateProfileString(LPCSTR pszFile, LPCSTR section, LPCSTR entry, 
                 continue;
             if (KeyOf(line, key, val) && SameName(key, entry)) {
                 if (value && !written)
-                    out.push_back(key + "=" + value);
+                    out.push_back(std::string(entry) + "=" + value);
                 written = true;
                 sectionEnd = out.size();
                 continue;
