@@ -3,9 +3,13 @@
 // offscreen, inside a small host dialog.
 #include <benchmark/benchmark.h>
 
+#include <QWindow>
+
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
+#include "framework/FwPeer.h"
 #include "framework/afxtest.h"
 #include "framework/afxwin.h"
 #include "guide/CHandsButton.h"
@@ -71,6 +75,15 @@ int main(int argc, char** argv)
     AfxTestSetModalObserver([&](CModalBox& box) {
         if (box.pDialog != &dlg || bRan)
             return;
+        // Paints reach the window only once it is exposed.
+        QWidget* pWindow = FwWidget(&dlg);
+        if (pWindow == nullptr || pWindow->windowHandle() == nullptr || !pWindow->windowHandle()->isExposed()) {
+            if (box.nTurn < 1000)
+                return;
+            std::fprintf(stderr, "the host window was never exposed\n");
+            box.Answer(IDCANCEL);
+            return;
+        }
         bRan = true;
         hands.SubclassDlgItem(IDC_HANDS, &dlg);
         hands.FitToPicture();
