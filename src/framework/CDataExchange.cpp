@@ -1,4 +1,7 @@
 // Dialog data exchange: controls to members and back, with checks.
+#include <QLineEdit>
+#include <QPointer>
+
 #include <cstdio>
 
 #include "framework/FwPeer.h"
@@ -28,8 +31,16 @@ void CDataExchange::Fail()
     if (m_pDlgWnd && m_idLastControl)
         if (CWnd* p = m_pDlgWnd->GetDlgItem(m_idLastControl)) {
             p->SetFocus();
-            if (m_bEditLastControl)
+            if (m_bEditLastControl) {
                 p->SendMessage(EM_SETSEL, 0, -1);
+                // The edit finishes a pending change of its own later, which
+                // drops the selection: select again after it.
+                QPointer<QLineEdit> edit(dynamic_cast<QLineEdit*>(FwWidget(p)));
+                FwPostCall([edit]() {
+                    if (edit && edit->window()->focusWidget() == edit)
+                        edit->selectAll();
+                });
+            }
         }
     m_bFailed = TRUE;
 }

@@ -757,10 +757,10 @@ bool FwHandleDialogKey(QWidget* container, QKeyEvent* e)
 
 void FwFocusFirstTabStop(QWidget* container)
 {
-    for (QObject* o : container->children()) {
-        auto* w = qobject_cast<QWidget*>(o);
+    // The focus chain keeps the template order (the stacking order does not).
+    for (QWidget* w = container->nextInFocusChain(); w && w != container; w = w->nextInFocusChain()) {
         CWndPeer* p = FwPeerOf(w);
-        if (!p || !(p->dwStyle & WS_TABSTOP) || p->bHidden || !w->isEnabled())
+        if (!p || w->parentWidget() != container || !(p->dwStyle & WS_TABSTOP) || p->bHidden || !w->isEnabled())
             continue;
         w->setFocus(Qt::TabFocusReason);
         if (auto* e = dynamic_cast<QLineEdit*>(w))

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
