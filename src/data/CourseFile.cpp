@@ -5,7 +5,7 @@ namespace {
 // The next field of a '#'-separated line in the way of strtok: runs of '#'
 // count as one separator, so a field is never empty. The state lives in
 // *pNext, not in hidden static storage.
-char* NextField(char** pNext)
+char* NextField(char** pNext, int* pLength = nullptr)
 {
     char* p = *pNext;
     if (!p)
@@ -19,6 +19,8 @@ char* NextField(char** pNext)
     char* start = p;
     while (*p && *p != '#')
         ++p;
+    if (pLength)
+        *pLength = (int)(p - start);
     if (*p == '#') {
         *p = '\0';
         *pNext = p + 1;
@@ -43,7 +45,8 @@ ExerciseEntry* ParseCourseLine(char* line)
     char* kind = NextField(&next);
     if (!kind)
         return nullptr;
-    char* text = NextField(&next);
+    int textLength = 0;
+    char* text = NextField(&next, &textLength);
     if (!text)
         return nullptr;
     char* points = NextField(&next);
@@ -52,7 +55,7 @@ ExerciseEntry* ParseCourseLine(char* line)
     e->lesson = (std::int16_t)(AfxAtoi16(lesson) - 1);
     e->isDrill = AfxAtoi16(kind) == 0 ? 1 : 0;
     e->points = points ? AfxAtoi16(points) : 0;
-    e->text = text;
+    e->text = CString(text, textLength);
     return e;
 }
 

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 #include "framework/afx.h"
 
@@ -91,20 +92,32 @@ char* CTextFileReader::ReadLine(char* buf, int nMax)
 {
     if (!buf || nMax <= 0 || m_fd < 0)
         return nullptr;
-    int i = 0;
+    const std::size_t limit = (std::size_t)nMax - 1;
+    std::size_t i = 0;
     bool any = false;
-    while (i < nMax - 1) {
-        // Plain bytes straight from the buffer; CR and Ctrl+Z take the slow road.
+    while (i < limit) {
+        // Runs of plain bytes straight from the buffer; CR and Ctrl+Z take
+        // the byte-wise road through Next.
         if (m_pos < m_len && !m_eof) {
-            const char c = m_buf[m_pos];
-            if (c != '\r' && c != (char)kCtrlZ) {
+            const char* src = m_buf.data() + m_pos;
+            std::size_t avail = m_len - m_pos;
+            if (avail > limit - i)
+                avail = limit - i;
+            std::size_t k = 0;
+            while (k < avail && src[k] != '\n' && src[k] != '\r' && src[k] != (char)kCtrlZ)
+                ++k;
+            std::memcpy(buf + i, src, k);
+            i += k;
+            m_pos += k;
+            any = any || k > 0;
+            if (k < avail && src[k] == '\n') {
+                buf[i++] = '\n';
                 ++m_pos;
-                buf[i++] = c;
                 any = true;
-                if (c == '\n')
-                    break;
-                continue;
+                break;
             }
+            if (k == avail)
+                continue;
         }
         const int c = Next();
         if (c < 0)
