@@ -1,0 +1,262 @@
+// The typing form as the program builds it: a course file beside the test
+// executable, the application started with a player, the form found
+// through the main frame. Keys go to the real edit widgets; the clock, the
+// beep and the modal boxes go through the framework's test seams.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/CTypingApp.h"
+#include "data/CTypingDoc.h"
+#include "framework/FwPeer.h"
+#include "framework/afxtest.h"
+#include "framework/afxwin.h"
+#include "guide/CHandsButton.h"
+#include "guide/CKeyboardButton.h"
+#include "guide/CTypingEdit.h"
+#include "res/resource.h"
+#include "typing/CTypingView.h"
+
+namespace fs = std::filesystem;
+
+// Code-page-1253 bytes of a UTF-8 text.
+inline std::string G(const char* utf8)
+{
+    std::string out;
+    EXPECT_TRUE(AfxUtf8ToCp1253(utf8, out)) << utf8;
+    return out;
+}
+
+inline std::string Text(const CWnd& w)
+{
+    CString s;
+    w.GetWindowText(s);
+    return std::string(s);
+}
+
+inline void Pump()
+{
+    for (int i = 0; i < 20; i++) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+struct SeenBox {
+    std::string text;
+    UINT nType;
+    UINT nIDHelp;
+};
+
+class FormTest : public ::testing::Test {
+protected:
+    fs::path m_dir;
+    std::vector<SeenBox> m_boxes;                    // message boxes, in order
+    std::vector<UINT> m_dialogs;                     // dialog templates, in order
+    std::vector<UINT> m_startDialogs;                // those of the start-up
+    int m_nAnswer = IDOK;                            // to every message box
+    std::function<void(CModalBox&)> m_onDialog;      // dialogs other than player/reminder
+    std::function<void()> m_onMessage;               // runs inside each message box
+    int m_nBeeps = 0;
+    std::int64_t m_now = 1000000;
+
+    // The course used by most tests: lesson 1 with a drill of 3 letters and
+    // three lines, lesson 2 with a drill of 0 points and one line, lesson 3
+    // with two lines and no drill, lesson 4 with a one-letter drill and one
+    // line, and three exam lines worth 10, 20 and 30.
+    static const char* DefaultCourse()
+    {
+        return "1#0#ασδφ#3\n"
+               "1#1#αβ#0\n"
+               "1#1#σδ φα#0\n"
+               "1#1#άλφα#0\n"
+               "2#0#ξκλ#0\n"
+               "2#1#κλ#0\n"
+               "3#1#πρώτη#0\n"
+               "3#1#δεύτερη#0\n"
+               "4#0#λλ#2\n"
+               "4#1#λ#0\n"
+               "0#1#αβγδε#10\n"
+               "0#1#ζηθικλμνξ#20\n"
+               "0#1#ορ#30\n";
+    }
+
+    virtual const char* Course() const { return DefaultCourse(); }
+
+    void SetUp() override
+    {
+        char buf[1024];
+        AfxGetModuleFileName(buf, sizeof buf);
+        m_dir = fs::path(buf).parent_path();
+        RemoveFiles();
+        std::ofstream(m_dir / "vostrel.dat", std::ios::binary) << G(Course());
+        AfxTestSetClock([this]() { return m_now; });
+        AfxTestSetBeepHook([this](UINT) { m_nBeeps++; });
+        AfxTestSetModalObserver([this](CModalBox& box) { Observe(box); });
+        theApp.m_strCmdLine = "";
+        ASSERT_TRUE(theApp.InitInstance());
+        Pump();
+        ASSERT_NE(View(), nullptr);
+        QWidget* top = FwWidget(AfxGetMainWnd());
+        top->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+        m_startDialogs = m_dialogs;
+        m_boxes.clear();
+        m_dialogs.clear();
+    }
+
+    void TearDown() override
+    {
+        if (CWnd* pMain = AfxGetMainWnd())
+            pMain->SendMessage(WM_CLOSE);
+        Pump();
+        for (CDocTemplate* t : theApp.m_templateList)
+            delete t;
+        theApp.m_templateList.clear();
+        AfxTestSetModalObserver(nullptr);
+        AfxTestSetBeepHook(nullptr);
+        AfxTestSetClock(nullptr);
+        RemoveFiles();
+    }
+
+    void RemoveFiles()
+    {
+        std::error_code ec;
+        fs::remove(m_dir / "vostrel.dat", ec);
+        fs::remove(m_dir / "vostrel.inf", ec);
+        fs::remove(std::string(AfxGetProfilePath()), ec);
+    }
+
+    void Observe(CModalBox& box)
+    {
+        if (box.nTurn != 0)
+            return;
+        if (box.bMessageBox) {
+            m_boxes.push_back({std::string(box.strText), box.nType, box.nIDHelp});
+            if (m_onMessage)
+                m_onMessage();
+            box.Answer(m_nAnswer);
+            return;
+        }
+        m_dialogs.push_back(box.nIDTemplate);
+        if (box.nIDTemplate == IDD_PLAYER) {
+            CWnd* pName = box.pDialog->GetDlgItem(IDC_PLAYER_NAME);
+            ASSERT_NE(pName, nullptr);
+            QWidget* w = FwWidget(pName);
+            ASSERT_NE(w, nullptr);
+            w->setFocus();
+            Keys(w, "Ελένη");
+            box.Answer(IDOK);
+        } else if (m_onDialog && box.nIDTemplate != IDD_REMINDER) {
+            m_onDialog(box);
+        } else {
+            box.Answer(IDOK);
+        }
+    }
+
+    CTypingView* View() const
+    {
+        auto* pFrame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd());
+        return pFrame ? dynamic_cast<CTypingView*>(pFrame->GetActiveView()) : nullptr;
+    }
+    CTypingView& V() const { return *View(); }
+    PlayerRecord& Player() const { return V().GetDocument()->CurrentPlayer(); }
+
+    QWidget* TypingField() const { return FwWidget(V().m_pTypingEdit); }
+    QWidget* DrillField() const { return FwWidget(V().m_pDrillEdit); }
+    QLineEdit* TypingLine() const { return qobject_cast<QLineEdit*>(TypingField()); }
+
+    // Keys as the learner types them into the typing field (or the hidden
+    // drill field); what they post runs only at the next Pump.
+    // Letters beyond ASCII go as key events carrying their text, as a Greek
+    // keyboard layout delivers them.
+    static void Keys(QWidget* w, const char* utf8)
+    {
+        for (QChar c : QString::fromUtf8(utf8)) {
+            if (c.unicode() < 0x80) {
+                QTest::keyClick(w, c.toLatin1());
+                continue;
+            }
+            QTest::sendKeyEvent(QTest::Press, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
+    void Type(const char* utf8) { Keys(TypingField(), utf8); }
+    void TypeDrill(const char* utf8) { Keys(DrillField(), utf8); }
+    void TypeAndPump(const char* utf8)
+    {
+        Type(utf8);
+        Pump();
+    }
+
+    void Click(int nID) { V().SendMessage(WM_COMMAND, MAKELONG(nID, BN_CLICKED), 0); }
+    void ClickAndPump(int nID)
+    {
+        Click(nID);
+        Pump();
+    }
+    void Tick() { V().SendMessage(WM_TIMER, 1, 0); }
+    void SetMode(int nMode)
+    {
+        V().PostMessage(WM_TUTOR_SETMODE, nMode, 0);
+        Pump();
+    }
+    void Select(CComboBox& list, int n) { list.SetCurSel(n); }
+    QComboBox* Combo(CComboBox& list) const { return qobject_cast<QComboBox*>(FwWidget(&list)); }
+    // The learner picks an item: the list notifies its selection change.
+    void Choose(CComboBox& list, int n)
+    {
+        Combo(list)->setCurrentIndex(n);
+        Pump();
+    }
+    static std::string Str(UINT nID)
+    {
+        CString s;
+        s.LoadString(nID);
+        return std::string(s);
+    }
+    std::string Item(CComboBox& list, int n) const
+    {
+        QWidget* w = FwWidget(&list);
+        auto* combo = qobject_cast<QComboBox*>(w);
+        std::string out;
+        if (combo)
+            AfxUtf8ToCp1253(combo->itemText(n).toStdString(), out);
+        return out;
+    }
+    std::vector<std::string> Items(CComboBox& list) const
+    {
+        std::vector<std::string> out;
+        for (int i = 0; i < list.GetCount(); i++)
+            out.push_back(Item(list, i));
+        return out;
+    }
+    char HandsChar() const { return V().m_pHands->m_chNext; }
+    // The icon the face shows (read through SetIcon, which returns it).
+    HICON Mood() const
+    {
+        HICON h = V().m_stcMood.SetIcon(nullptr);
+        V().m_stcMood.SetIcon(h);
+        return h;
+    }
+
+    // Start at lesson L, position p of the practice lists.
+    void StartAt(int nLesson, int nPos)
+    {
+        Choose(V().m_cmbLesson, nLesson);
+        Choose(V().m_cmbExercise, nPos);
+        ClickAndPump(IDC_START);
+    }
+};
