@@ -1,4 +1,5 @@
 // Fuzzing the course-file reader: any bytes as a course file.
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstddef>
@@ -19,8 +20,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         close(fd);
         path = tmpl;
     }
-    if (!AfxReplaceFileContents(path.c_str(), data, size))
+    // A plain rewrite: the reader is under test, not the durable writer.
+    int fd = open(path.c_str(), O_WRONLY | O_TRUNC);
+    if (fd < 0 || write(fd, data, size) != (ssize_t)size)
         abort();
+    close(fd);
     CPtrArray list;
     if (!ReadCourseFile(path.c_str(), list))
         abort();
