@@ -241,3 +241,49 @@ TEST_F(DocViewHelpTest, HelpModeShowsTheClickedControlsTopicElseTheWindowsAndEsc
     EXPECT_FALSE(FwHelpInMode());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
+
+TEST_F(DocViewTest, FileOpenCommandPromptsWithTheTemplatesFilterThenOpens)
+{
+    CWinApp* pApp = AfxGetApp();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("chosen.typ"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    pApp->AddDocTemplate(m_pTemplate);
+    for (int nAnswer : {IDCANCEL, IDOK}) {
+        m_boxes.clear();
+        m_onBox = [&path, nAnswer](CModalBox& box) {
+            box.strFileName = CpPath(path);
+            box.Answer(nAnswer);
+        };
+        pApp->OnFileOpen();
+        Pump();
+        ASSERT_EQ(m_boxes.size(), 1u);
+        EXPECT_EQ(m_boxes[0].strCaption, "File Open");
+        CDocument* pDoc = m_pTemplate->m_pOnlyDoc;
+        if (nAnswer == IDOK) {
+            ASSERT_NE(pDoc, nullptr);
+            EXPECT_EQ(pDoc->GetPathName(), CpPath(path));
+        } else {
+            EXPECT_EQ(pDoc, nullptr);
+        }
+    }
+    pApp->m_templateList.pop_back();
+}
+
+TEST_F(DocViewTest, RunEndsWhenTheMainWindowIsDestroyedOrAtOnceWithoutOne)
+{
+    CWinApp* pApp = AfxGetApp();
+    EXPECT_EQ(pApp->Run(), 0);   // no main window: no loop
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_TRUE(Frame()->PostMessage(WM_CLOSE));
+    EXPECT_EQ(pApp->Run(), 0);
+    EXPECT_EQ(AfxGetMainWnd(), nullptr);
+    const auto& log = DocViewLog();
+    EXPECT_NE(std::find(log.begin(), log.end(), "~Doc"), log.end());
+    // Later boxes still run their own loops.
+    m_boxes.clear();
+    AfxMessageBox("After the loop");
+    EXPECT_EQ(m_boxes.size(), 1u);
+}
