@@ -176,6 +176,9 @@ protected:
 
     QWidget* TypingField() const { return FwWidget(V().m_pTypingEdit); }
     QWidget* DrillField() const { return FwWidget(V().m_pDrillEdit); }
+    // The control of the main window that has (or, while a box is up, will
+    // get back) the keyboard focus.
+    QWidget* FormFocus() const { return FwWidget(AfxGetMainWnd())->focusWidget(); }
     QLineEdit* TypingLine() const { return qobject_cast<QLineEdit*>(TypingField()); }
 
     // Keys as the learner types them into the typing field (or the hidden

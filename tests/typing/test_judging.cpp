@@ -16,7 +16,7 @@ TEST_F(JudgingTest, LineWithAWrongKey)
 {
     StartAt(0, 1);
     ASSERT_EQ(Text(V().m_editLine), G("αβ"));
-    EXPECT_EQ(QApplication::focusWidget(), TypingField());
+    EXPECT_EQ(FormFocus(), TypingField());
 
     Type("α");
     EXPECT_EQ(std::string(V().m_strTyped), G("α"));
@@ -155,7 +155,7 @@ TEST_F(JudgingTest, CountersStopAtTheTopOfTheirRange)
 TEST_F(JudgingTest, DrillAsksLettersUntilItsCount)
 {
     StartAt(0, 0);
-    EXPECT_EQ(QApplication::focusWidget(), DrillField());
+    EXPECT_EQ(FormFocus(), DrillField());
     EXPECT_TRUE(Text(V().m_editLine).empty());
     const std::string letters = G("ασδφ");
     std::set<char> asked;

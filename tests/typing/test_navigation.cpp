@@ -78,7 +78,7 @@ TEST_F(NavigationTest, StartOnTheDrillAsksALetterThroughTheHiddenField)
     StartAt(0, 0);
     ExpectRunning();
     ExpectPosition(0, 0);
-    EXPECT_EQ(QApplication::focusWidget(), DrillField());
+    EXPECT_EQ(FormFocus(), DrillField());
     EXPECT_NE(V().m_chDrill, '\0');
     EXPECT_EQ(HandsChar(), V().m_chDrill);
     EXPECT_EQ(Text(V().m_editLine), "");
@@ -113,7 +113,7 @@ TEST_P(StartLineTest, ShowsTheLineAndFocusesTheTypingField)
     ExpectRunning();
     EXPECT_EQ(Text(V().m_editLine), G(c.line));
     EXPECT_EQ(TypingLine()->text(), QString());
-    EXPECT_EQ(QApplication::focusWidget(), TypingField());
+    EXPECT_EQ(FormFocus(), TypingField());
     EXPECT_EQ(Text(V().m_stcTime), "");
     EXPECT_EQ(Text(V().m_stcAccuracy), "");
     EXPECT_EQ(Text(V().m_stcSpeed), "");
@@ -151,7 +151,7 @@ TEST_F(NavigationTest, PreviousGoesBackAcrossLessonsAndEndsAtTheFirst)
     ExpectIdle();
     ExpectPosition(0, 0);
     EXPECT_EQ(HandsChar(), '\0');
-    EXPECT_EQ(QApplication::focusWidget(), FwWidget(&V().m_btnStart));
+    EXPECT_EQ(FormFocus(), FwWidget(&V().m_btnStart));
 
     SetMode(1);
     ClickAndPump(IDC_START);
