@@ -49,6 +49,20 @@ TEST_F(JudgingTest, LineWithAWrongKey)
     EXPECT_EQ(m_boxes.size(), 1u);
 }
 
+// Keys typed after the last one of a line, before its end has run, are
+// not judged against it.
+TEST_F(JudgingTest, KeysAfterTheEndOfALineAreDropped)
+{
+    StartAt(0, 1);
+    Type("αβxy");
+    EXPECT_EQ(m_nBeeps, 0);
+    EXPECT_EQ(V().m_nKeys, 2);
+    EXPECT_EQ(V().m_fAccuracy, 100.0f);
+    Pump();
+    ASSERT_EQ(m_boxes.size(), 1u);
+    EXPECT_EQ(Text(V().m_stcPrevAccuracy), "100%");
+}
+
 struct KeyStep {
     Qt::Key key;        // Qt::Key_unknown: type the text
     const char* text;
@@ -173,6 +187,8 @@ TEST_F(JudgingTest, DrillAsksLettersUntilItsCount)
             EXPECT_NE(V().m_chDrill, want);
         }
     }
+    // Letters that come before the end has run belong to no drill.
+    TypeDrill("ασδφ");
     EXPECT_EQ(m_nBeeps, 3);
     EXPECT_EQ(HandsChar(), '\0');
     EXPECT_EQ(V().m_nKeys, 0);

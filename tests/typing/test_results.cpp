@@ -113,6 +113,21 @@ TEST_F(ResultsTest, NextSkipsAndOnlyLinesFillThePreviousColumn)
     EXPECT_TRUE(m_boxes.empty());
 }
 
+// An end posted by the last key is not judged when the attempt has been
+// ended before it runs.
+TEST_F(ResultsTest, EndOfALineAfterEndIsNotJudged)
+{
+    StartAt(0, 1);
+    Type("αβ");
+    Click(IDC_END);
+    Pump();
+    EXPECT_TRUE(m_boxes.empty());
+    EXPECT_FALSE(V().m_bRunning);
+    EXPECT_EQ(Player().practiceExercise, 1);
+    EXPECT_EQ(Text(V().m_stcPrevAccuracy), "");
+    EXPECT_EQ(Text(V().m_editLine), "");
+}
+
 // Three exam lines worth 10, 20 and 30 typed at 100, 90 and 50 percent.
 TEST_F(ResultsTest, ExamScoreAndItsEnd)
 {
