@@ -56,7 +56,9 @@ BOOL AfxReplaceFileContents(LPCSTR pszPath, const void* pData, std::size_t nSize
     mode_t mode;
     struct stat st;
     if (stat(target.c_str(), &st) == 0) {
-        if (!S_ISREG(st.st_mode) || access(target.c_str(), W_OK) != 0)
+        // A file that nobody may write is read-only for every user, the
+        // administrator included (who passes any access check).
+        if (!S_ISREG(st.st_mode) || access(target.c_str(), W_OK) != 0 || (st.st_mode & 0222) == 0)
             return FALSE;
         mode = st.st_mode & 07777;
     } else if (errno == ENOENT) {

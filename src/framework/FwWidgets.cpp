@@ -721,9 +721,9 @@ std::vector<QWidget*> FwBuildControls(const DlgTemplate* pTemplate, QWidget* par
         if (auto* label = dynamic_cast<FwStatic*>(made[k]))
             if (label->text().contains(QLatin1Char('&')))
                 label->setBuddy(made[k + 1]);
-    // The first control lies on top, as the template orders them.
-    for (QWidget* w : made)
-        w->lower();
+    // Children stay in template order: the order assistive technology
+    // reads them in. Group boxes and labels let the mouse through, so a
+    // frame drawn over a control never takes its clicks.
     return made;
 }
 

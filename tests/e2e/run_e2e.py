@@ -142,17 +142,26 @@ def scenario_first_start(bin_dir, display, out_dir):
         # The letter drill of the first lesson.
         drill = next(c for c in course if c[0] == 1 and c[1] == 0)
         t.press(t.button(form, "Εκκίνηση"))
-        hands = t.find(form, lambda a: name(a).startswith(tuple(drill[2])) and ":" in name(a), "the hands display")
-        for i in range(max(drill[3], 1)):
-            letter = wait_for(lambda: name(hands)[:1] if name(hands)[:1] in drill[2] else None, 5, "a drill letter")
-            before = name(hands)
+        hands = t.find(form, lambda a: role(a) == "push button" and ":" in name(a)
+                       and name(a)[:1] in drill[2], "the hands display")
+        time.sleep(0.5)
+        done = 0
+        first = next(c for c in course if c[0] == 1 and c[1] != 0)
+        while done < max(drill[3], 1):
+            letter = name(hands)[:1]
             t.focus_window(TITLE)
             t.type(letter)
-            if i + 1 < max(drill[3], 1):
-                wait_for(lambda: name(hands) != before, 5, "the next drill letter")
+            # A key the drill did not take (not yet focused) is simply typed again.
+            try:
+                wait_for(lambda: name(hands)[:1] != letter or line_to_copy(form) == first[2], 3,
+                         "the next drill letter")
+                done += 1
+            except Failure:
+                pass
+            if line_to_copy(form) == first[2]:
+                break
 
         # The first copied line, with one wrong key.
-        first = next(c for c in course if c[0] == 1 and c[1] != 0)
         wait_for(lambda: line_to_copy(form) == first[2], 10, "the first line to copy")
         half = len(first[2]) // 2
         type_line(t, form, first[2][:half], wrong_at=1)

@@ -271,7 +271,7 @@ class Tutor:
         env["DISPLAY"] = self.display
         return env
 
-    def type(self, text, delay=12):
+    def type(self, text, delay=35):
         subprocess.run(["xdotool", "type", "--delay", str(delay), text], env=self._xenv(), check=True)
 
     def key(self, *keys):

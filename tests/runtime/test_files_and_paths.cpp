@@ -59,6 +59,8 @@ TEST(ReplaceFile, RefusesWhatWeMayNotWrite)
     EXPECT_TRUE(AsUnprivileged([&] {
         return !Replace(readOnly, "changed") && !Replace(inLocked, "x");
     }));
+    // Whoever runs us, a file nobody may write stays as it is.
+    EXPECT_FALSE(Replace(readOnly, "changed"));
     EXPECT_EQ(TempDir::Read(readOnly), "keep me");
     EXPECT_EQ(ModeOf(readOnly), 0444u);
     EXPECT_EQ(access(inLocked.c_str(), F_OK), -1);
