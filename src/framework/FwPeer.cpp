@@ -380,9 +380,17 @@ void FwApplyDialogColors(QWidget* w)
         return;
     QPalette pal = w->palette();
     pal.setColor(QPalette::Window, FwDialogBkColor());
-    pal.setColor(QPalette::WindowText, FwDialogTextColor());
-    pal.setColor(QPalette::ButtonText, FwDialogTextColor());
-    pal.setColor(QPalette::Text, FwDialogTextColor());
+    // Text in the dialog colour while enabled; disabled controls keep the
+    // grey of grayed text, so a learner sees which buttons work.
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+        pal.setColor(g, QPalette::WindowText, FwDialogTextColor());
+        pal.setColor(g, QPalette::ButtonText, FwDialogTextColor());
+        pal.setColor(g, QPalette::Text, FwDialogTextColor());
+    }
+    const QColor grayed(128, 128, 128);
+    pal.setColor(QPalette::Disabled, QPalette::WindowText, grayed);
+    pal.setColor(QPalette::Disabled, QPalette::ButtonText, grayed);
+    pal.setColor(QPalette::Disabled, QPalette::Text, grayed);
     w->setPalette(pal);
     w->setAutoFillBackground(true);
 }
