@@ -2,6 +2,8 @@
 // memory contexts that draw into a selected picture.
 #include <QFontMetrics>
 
+#include <QCache>
+#include <QImage>
 #include "framework/FwGdi.h"
 #include "framework/FwPeer.h"
 
@@ -139,7 +141,31 @@ BOOL CDC::TextOut(int x, int y, LPCSTR lpszString, int nCount)
     p->setFont(m_pPeer->font);
     if (m_pPeer->nBkMode == OPAQUE)
         p->fillRect(QRect(left, y, w, fm.height()), ToQColor(m_pPeer->clrBk));
-    p->setPen(ToQColor(m_pPeer->clrText));
+    const QColor color = ToQColor(m_pPeer->clrText);
+    if (m_pPeer->font.pixelSize() > 40 && s.size() <= 4) {
+        // Large letters are outlines the toolkit renders afresh at every
+        // paint; keep each one as a picture instead.
+        static QCache<QString, QImage> cache(256);
+        const qreal dpr = p->device() ? p->device()->devicePixelRatioF() : 1.0;
+        const QString key = m_pPeer->font.key() + QLatin1Char('|') + s + QLatin1Char('|') +
+                            QString::number(color.rgba()) + QLatin1Char('|') + QString::number(dpr);
+        QImage* img = cache.object(key);
+        if (!img) {
+            img = new QImage(QSize(std::max(1, w), std::max(1, fm.height())) * dpr,
+                             QImage::Format_ARGB32_Premultiplied);
+            img->setDevicePixelRatio(dpr);
+            img->fill(Qt::transparent);
+            QPainter ip(img);
+            ip.setFont(m_pPeer->font);
+            ip.setPen(color);
+            ip.drawText(QPoint(0, fm.ascent()), s);
+            ip.end();
+            cache.insert(key, img);
+        }
+        p->drawImage(QPoint(left, y), *img);
+        return TRUE;
+    }
+    p->setPen(color);
     p->drawText(QPoint(left, y + fm.ascent()), s);
     return TRUE;
 }

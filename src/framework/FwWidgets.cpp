@@ -212,6 +212,35 @@ FwEdit::FwEdit(QWidget* parent) : QLineEdit(parent)
     });
 }
 
+void FwEdit::SetBorder(bool bBorder)
+{
+    // A flat one-pixel border drawn by the edit itself over an opaque
+    // background: repainting the field after a key then touches nothing
+    // behind it.
+    m_bBorder = bBorder;
+    setFrame(false);
+    setTextMargins(bBorder ? 3 : 1, 1, bBorder ? 3 : 1, 1);
+    setAutoFillBackground(true);
+    setAttribute(Qt::WA_OpaquePaintEvent, true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, pal.color(QPalette::Base));
+    setPalette(pal);
+}
+
+void FwEdit::paintEvent(QPaintEvent* e)
+{
+    {
+        QPainter bg(this);
+        bg.fillRect(rect(), palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Base));
+    }
+    QLineEdit::paintEvent(e);
+    if (m_bBorder) {
+        QPainter p(this);
+        p.setPen(hasFocus() ? palette().color(QPalette::Highlight) : QColor(128, 128, 128));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
 void FwEdit::SetTextNotify(const QString& s)
 {
     m_bSetting = true;
@@ -669,7 +698,7 @@ std::vector<QWidget*> FwBuildControls(const DlgTemplate* pTemplate, QWidget* par
         case DlgItemClass::Edit: {
             cls = FwClass::Edit;
             auto* e = new FwEdit(parent);
-            e->setFrame((it.style & WS_BORDER) != 0);
+            e->SetBorder((it.style & WS_BORDER) != 0);
             e->setReadOnly((it.style & ES_READONLY) != 0);
             e->setText(text);
             def = [e](UINT m, WPARAM wp, LPARAM lp) { return e->DefProc(m, wp, lp); };

@@ -31,15 +31,18 @@ public:
     LRESULT DefProc(UINT message, WPARAM wParam, LPARAM lParam);
     // Sets the text; EN_CHANGE goes to the parent every time.
     void SetTextNotify(const QString& s);
+    void SetBorder(bool bBorder);
     QRect m_rcShown;   // geometry while hidden (shown 0 x 0)
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
     void inputMethodEvent(QInputMethodEvent* e) override;
 private:
     void DefaultChar(UINT nChar);
     QKeyEvent* m_pKey = nullptr;
     bool m_bDefaultRan = false;
     bool m_bSetting = false;
+    bool m_bBorder = false;
 };
 
 // Static text, frame, rectangle or icon.

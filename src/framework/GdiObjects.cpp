@@ -331,6 +331,10 @@ BOOL CFont::CreateFontIndirect(const LOGFONT* lpLogFont)
     f.setItalic(lpLogFont->lfItalic != 0);
     f.setUnderline(lpLogFont->lfUnderline != 0);
     f.setStrikeOut(lpLogFont->lfStrikeOut != 0);
+    // Large letters gain nothing from hinting, and hinting them again at
+    // every paint costs more than the rest of a key's work.
+    if (f.pixelSize() > 40)
+        f.setHintingPreference(QFont::PreferNoHinting);
     m_pPeer->font = f;
     return TRUE;
 }
