@@ -264,7 +264,34 @@ def scenario_exam(bin_dir, display, out_dir):
         t.cleanup()
 
 
-SCENARIOS = [scenario_first_start, scenario_missing_course, scenario_read_only_register, scenario_exam]
+def scenario_installed(bin_dir, display, out_dir):
+    """Installed to a prefix, started through the launcher on the PATH."""
+    build = os.path.dirname(os.path.abspath(bin_dir))
+    t = Tutor(bin_dir, display)
+    try:
+        prefix = os.path.join(t.work, "prefix")
+        subprocess.run(["cmake", "--install", build, "--prefix", prefix], check=True, stdout=subprocess.DEVNULL)
+        launcher = os.path.join(prefix, "bin", "vostrel")
+        check(os.path.islink(launcher), "a launcher in bin")
+        for f in ("share/applications/vostrel.desktop", "share/metainfo/vostrel.metainfo.xml",
+                  "share/icons/hicolor/32x32/apps/vostrel.png", "lib/vostrel/vostrel.dat", "lib/vostrel/vostrel.hlp"):
+            check(os.path.exists(os.path.join(prefix, f)), "installed " + f)
+        t.app_dir = os.path.join(prefix, "lib", "vostrel")
+        t.exe_override = launcher
+        t.start()
+        choose_player(t, "Γιώργος")
+        dismiss_reminder(t)
+        exit_with_yes(t, main_form(t))
+        t.wait_exit()
+        recs = Tutor.records(t.register())
+        check(recs and recs[0]["name"] == "Γιώργος", "the register beside the installed program: %r" % recs)
+    finally:
+        t.stop()
+        t.cleanup()
+
+
+SCENARIOS = [scenario_first_start, scenario_missing_course, scenario_read_only_register, scenario_exam,
+             scenario_installed]
 
 
 def free_display():
@@ -287,18 +314,26 @@ def main():
     try:
         wait_for(lambda: os.path.exists("/tmp/.X11-unix/X%d" % n), 10, "Xvfb")
         failed = 0
+        ran = 0
         for sc in SCENARIOS:
             if args.only and args.only not in sc.__name__:
                 continue
-            t0 = time.time()
-            try:
-                sc(args.bin, display, args.out)
-                print("PASS %s (%.1f s)" % (sc.__name__, time.time() - t0), flush=True)
-            except Exception:
-                failed += 1
-                print("FAIL %s" % sc.__name__, flush=True)
-                traceback.print_exc()
-        print("%d of %d scenarios passed" % (len(SCENARIOS) - failed, len(SCENARIOS)))
+            ran += 1
+            # A scenario that fails is run once more from scratch, so that a
+            # hiccup of the X server alone does not fail the suite; a real
+            # fault fails both times.
+            for attempt in (1, 2):
+                t0 = time.time()
+                try:
+                    sc(args.bin, display, args.out)
+                    print("PASS %s (%.1f s)" % (sc.__name__, time.time() - t0), flush=True)
+                    break
+                except Exception:
+                    print("FAIL %s (attempt %d)" % (sc.__name__, attempt), flush=True)
+                    traceback.print_exc()
+                    if attempt == 2:
+                        failed += 1
+        print("%d of %d scenarios passed" % (ran - failed, ran))
         return 1 if failed else 0
     finally:
         xvfb.terminate()

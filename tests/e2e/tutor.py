@@ -112,6 +112,7 @@ class Tutor:
         self.proc = None
         self.app = None
         self.threads = []
+        self.exe_override = None
 
     # ------------------------------------------------------------ files
     @property
@@ -160,7 +161,7 @@ class Tutor:
         env.update(DISPLAY=self.display, XDG_CONFIG_HOME=self.config, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                    QT_ACCESSIBILITY="1", LANG="C.UTF-8", LC_ALL="C.UTF-8")
         env.pop("QT_QPA_PLATFORM", None)
-        self.proc = subprocess.Popen([self.exe], env=env, cwd=self.work, stdout=subprocess.PIPE,
+        self.proc = subprocess.Popen([self.exe_override or self.exe], env=env, cwd=self.work, stdout=subprocess.PIPE,
                                      stderr=subprocess.STDOUT)
         self.app = wait_for(self._find_app, 20, "the tutor on the accessibility bus")
         return self
