@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+#include <map>
+#include <memory>
 #include "framework/FwGdi.h"
 #include "framework/FwPeer.h"
 
@@ -251,14 +253,15 @@ QImage FwDecodeBmp(const unsigned char* data, std::size_t size)
 
 HICON FwLoadIcon(UINT nID)
 {
-    static QHash<UINT, HICON> cache;
+    // Icons live as long as the program; the cache owns them.
+    static std::map<UINT, std::unique_ptr<HICON__>> cache;
     auto it = cache.find(nID);
     if (it != cache.end())
-        return it.value();
+        return it->second.get();
     HICON h = nullptr;
     if (const BinaryResource* r = AfxFindIcon(nID))
         h = DecodeIcon(r->data, r->size);
-    cache.insert(nID, h);
+    cache.emplace(nID, std::unique_ptr<HICON__>(h));
     return h;
 }
 
