@@ -656,6 +656,12 @@ void FwDialog::reject()
 
 void FwDialog::keyPressEvent(QKeyEvent* e)
 {
+    // F1 in a dialog: the help topic of the dialog.
+    if (e->key() == Qt::Key_F1 && !(e->modifiers() & ~Qt::KeypadModifier)) {
+        if (CWinApp* pApp = AfxGetApp())
+            pApp->OnHelp();
+        return;
+    }
     if (FwHandleDialogKey(this, e))
         return;
     QDialog::keyPressEvent(e);

@@ -48,6 +48,14 @@ void ShowWindow()
 {
     if (!g_pHelpWindow)
         return;
+    // Asked for from a modal box, help comes up above it as a box of its
+    // own (the box would otherwise block it); else it is an ordinary window.
+    QWidget* modal = QApplication::activeModalWidget();
+    Qt::WindowModality want = (modal && modal != g_pHelpWindow) ? Qt::ApplicationModal : Qt::NonModal;
+    if (g_pHelpWindow->windowModality() != want) {
+        g_pHelpWindow->hide();
+        g_pHelpWindow->setWindowModality(want);
+    }
     g_pHelpWindow->show();
     g_pHelpWindow->raise();
     g_pHelpWindow->activateWindow();

@@ -14,6 +14,8 @@
 #include "framework/FwPeer.h"
 #include "framework/HelpEngine.h"
 
+#include <QTest>
+
 namespace {
 
 CString CpPath(const QString& path)
@@ -203,6 +205,35 @@ TEST_F(DocViewHelpTest, HelpShowsTheViewsTopicTheContentsAndIsReused)
     Frame()->SendMessage(WM_CLOSE);
     Pump();
     EXPECT_EQ(FwHelpWindow(), nullptr);
+}
+
+TEST_F(DocViewHelpTest, F1InADialogShowsItsTopicAboveTheDialog)
+{
+    ASSERT_NE(Open(), nullptr);
+    CDialog dlg(kIdrTest);
+    bool bShown = false, bModal = false;
+    int nScroll = 0;
+    AfxTestSetModalObserver([&](CModalBox& box) {
+        if (box.nTurn == 0) {
+            QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_F1);
+        } else if (box.nTurn > 2) {
+            bShown = FwHelpWindow() && FwHelpWindow()->isVisible();
+            bModal = bShown && FwHelpWindow()->windowModality() == Qt::ApplicationModal;
+            nScroll = Browser() ? ScrollPos() : 0;
+            if (FwHelpWindow())
+                FwHelpWindow()->close();
+            box.Answer(IDCANCEL);
+        }
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_TRUE(bShown);
+    EXPECT_TRUE(bModal);
+    EXPECT_GT(nScroll, 0);   // the dialog's topic, not the contents
+    // Help asked for from the form afterwards is an ordinary window again.
+    AfxGetApp()->OnHelp();
+    Pump();
+    ASSERT_NE(FwHelpWindow(), nullptr);
+    EXPECT_EQ(FwHelpWindow()->windowModality(), Qt::NonModal);
 }
 
 TEST_F(DocViewHelpTest, HelpModeShowsTheClickedControlsTopicElseTheWindowsAndEscLeaves)
