@@ -139,6 +139,8 @@ void CTypingView::OnInitialUpdate()
     m_stcGoalAccuracy.SetWindowText(FormatPercent(player.goalAccuracy));
     m_stcGoalSpeed.SetWindowText(FormatInt(player.goalSpeed));
     m_stcGrade.SetWindowText(FormatInt(player.examScore));
+    if (m_nMood < 0)
+        m_stcMood.SetAccessibleName(MoodName(2));   // the smile the form starts with
 
     EndWaitCursor();
     PostMessage(WM_TUTOR_REMIND, 0, 0);

@@ -88,6 +88,8 @@ public:
     BOOL FinishAttempt(BOOL bSkipped);
     int ExamPoints(int n) const;
 
+    static LPCSTR MoodName(int nLevel);
+
     // Message handlers
     void OnDestroy();
     void OnTimer(UINT nIDEvent);

@@ -7,6 +7,19 @@
 #include "data/CTypingDoc.h"
 #include "res/resource.h"
 
+// What a screen reader says of the face at each level.
+LPCSTR CTypingView::MoodName(int nLevel)
+{
+    switch (nLevel) {
+    case 1:
+        return "\xD0\xF1\xFC\xF3\xF9\xF0\xEF: \xF3\xEF\xE2\xE1\xF1\xFC";   // Πρόσωπο: σοβαρό
+    case 3:
+        return "\xD0\xF1\xFC\xF3\xF9\xF0\xEF: \xE3\xE5\xEB\xE1\xF3\xF4\xFC";   // Πρόσωπο: γελαστό
+    default:
+        return "\xD0\xF1\xFC\xF3\xF9\xF0\xEF: \xF7\xE1\xEC\xEF\xE3\xE5\xEB\xE1\xF3\xF4\xFC";   // Πρόσωπο: χαμογελαστό
+    }
+}
+
 void CTypingView::OnTimer(UINT nIDEvent)
 {
     if (m_bTiming) {
@@ -39,8 +52,10 @@ void CTypingView::OnTimer(UINT nIDEvent)
             nLevel = 1;
             hIcon = m_hIconMood1;
         }
-        if (nLevel != m_nMood)
+        if (nLevel != m_nMood) {
             m_stcMood.SendMessage(STM_SETICON, (WPARAM)hIcon, 0);
+            m_stcMood.SetAccessibleName(MoodName(nLevel));
+        }
         m_nMood = nLevel;
     }
     CFormView::OnTimer(nIDEvent);

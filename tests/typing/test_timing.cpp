@@ -1,5 +1,6 @@
 // The clock tick: elapsed time, accuracy, speed in correct keys per minute
 // and the face, refreshed while an attempt's clock runs.
+#include "framework/FwPeer.h"
 #include "FormFixture.h"
 
 namespace {
@@ -72,6 +73,9 @@ TEST_P(FaceTest, FollowsTheAccuracyGoal)
     const HICON icons[] = {V().m_hIconMood1, V().m_hIconMood2, V().m_hIconMood3};
     EXPECT_EQ(V().m_nMood, c.nLevel);
     EXPECT_EQ(Mood(), icons[c.nLevel - 1]);
+    // A screen reader hears the face too.
+    const char* names[] = {"Πρόσωπο: σοβαρό", "Πρόσωπο: χαμογελαστό", "Πρόσωπο: γελαστό"};
+    EXPECT_EQ(FwWidget(&V().m_stcMood)->accessibleName(), QString::fromUtf8(names[c.nLevel - 1]));
 }
 
 INSTANTIATE_TEST_SUITE_P(Faces, FaceTest,
