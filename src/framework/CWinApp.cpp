@@ -12,6 +12,7 @@
 
 #include "framework/FwFrame.h"
 #include "framework/HelpEngine.h"
+#include "framework/SessionEnd.h"
 
 namespace {
 
@@ -59,6 +60,7 @@ BOOL AfxWinInit(int argc, char** argv)
         QFont font(QStringLiteral("DejaVu Sans"));
         font.setPixelSize(11);
         QApplication::setFont(font);
+        FwInstallSessionEndHandlers();
     }
 
     CWinApp* pApp = g_pApp;

@@ -264,6 +264,33 @@ def scenario_exam(bin_dir, display, out_dir):
         t.cleanup()
 
 
+def scenario_session_end(bin_dir, display, out_dir):
+    """The session ends (SIGTERM) in the middle of the work: nothing is lost."""
+    import signal
+    t = Tutor(bin_dir, display)
+    try:
+        with open(t.register_path, "wb") as f:
+            f.write(player_register([("Άννα", 0), ("Πέτρος", 0)]))
+        t.start()
+        choose_player(t, "Πέτρος")
+        dismiss_reminder(t)
+        form = main_form(t)
+        t.press(t.button(form, "Εκκίνηση"))
+        nxt = t.button(form, "Επόμενη")
+        wait_for(lambda: enabled(nxt), 5, "Next enabled")
+        t.press(nxt)
+        t.press(nxt)
+        time.sleep(0.5)
+        t.proc.send_signal(signal.SIGTERM)
+        check(t.wait_exit() == 0, "the tutor ends normally on SIGTERM")
+        recs = {r["name"]: r for r in Tutor.records(t.register())}
+        check(recs["Πέτρος"]["practiceExercise"] == 2, "the progress was saved: %r" % recs["Πέτρος"])
+        check("LastUser=1" in (t.profile() or "").replace(" ", ""), "LastUser=1: %r" % t.profile())
+    finally:
+        t.stop()
+        t.cleanup()
+
+
 def scenario_installed(bin_dir, display, out_dir):
     """Installed to a prefix, started through the launcher on the PATH."""
     build = os.path.dirname(os.path.abspath(bin_dir))
@@ -291,7 +318,7 @@ def scenario_installed(bin_dir, display, out_dir):
 
 
 SCENARIOS = [scenario_first_start, scenario_missing_course, scenario_read_only_register, scenario_exam,
-             scenario_installed]
+             scenario_session_end, scenario_installed]
 
 
 def free_display():
