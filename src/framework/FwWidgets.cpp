@@ -751,11 +751,24 @@ std::vector<QWidget*> FwBuildControls(const DlgTemplate* pTemplate, QWidget* par
             FwSetHidden(p, true);
         made.push_back(w);
     }
-    // Labels with an access key hand the focus to the next control.
+    // Labels with an access key hand the focus to the next control. A text
+    // field or list right after a label is named by it for assistive
+    // technology, as a reader of the dialog would take it.
     for (size_t k = 0; k + 1 < made.size(); ++k)
-        if (auto* label = dynamic_cast<FwStatic*>(made[k]))
+        if (auto* label = dynamic_cast<FwStatic*>(made[k])) {
             if (label->text().contains(QLatin1Char('&')))
                 label->setBuddy(made[k + 1]);
+            QWidget* next = made[k + 1];
+            const bool bField = dynamic_cast<FwEdit*>(next) || dynamic_cast<FwListBox*>(next) ||
+                                dynamic_cast<FwComboBox*>(next);
+            QString name = label->text();
+            name.remove(QLatin1Char('&'));
+            name = name.trimmed();
+            if (name.endsWith(QLatin1Char(':')))
+                name.chop(1);
+            if (bField && !name.isEmpty() && next->accessibleName().isEmpty())
+                next->setAccessibleName(name);
+        }
     // Children stay in template order: the order assistive technology
     // reads them in. Group boxes and labels let the mouse through, so a
     // frame drawn over a control never takes its clicks.

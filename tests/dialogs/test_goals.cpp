@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dialogs/CGoalsDlg.h"
+#include "framework/FwPeer.h"
 #include "framework/afxtest.h"
 #include "res/resource.h"
 
@@ -137,3 +138,21 @@ TEST(GoalsDialog, CancelKeepsTypedValuesOut)
 }
 
 }  // namespace
+
+// A screen reader names each field by the label before it.
+TEST(GoalsDialog, FieldsAreNamedByTheirLabels)
+{
+    CGoalsDlg dlg;
+    QString accuracy, speed;
+    AfxTestSetModalObserver([&](CModalBox& box) {
+        if (QWidget* w = FwWidget(box.pDialog->GetDlgItem(IDC_GOAL_ACCURACY_EDIT)))
+            accuracy = w->accessibleName();
+        if (QWidget* w = FwWidget(box.pDialog->GetDlgItem(IDC_GOAL_SPEED_EDIT)))
+            speed = w->accessibleName();
+        box.Answer(IDCANCEL);
+    });
+    dlg.DoModal();
+    AfxTestSetModalObserver(nullptr);
+    EXPECT_EQ(accuracy, QString::fromUtf8("Ακρίβεια"));
+    EXPECT_EQ(speed, QString::fromUtf8("Χαρακτ./λεπτό"));
+}

@@ -52,6 +52,11 @@ TEST_F(NavigationTest, StartsIdleAtTheStoredPositionWithTheGoals)
     const LONG style = AfxGetMainWnd()->GetWindowLong(GWL_STYLE);
     EXPECT_EQ(style & (WS_MAXIMIZEBOX | WS_THICKFRAME), 0);
     EXPECT_NE(style & WS_BORDER, 0);
+    // The fields without labels of their own are named for screen readers.
+    EXPECT_EQ(FwWidget(&V().m_editLine)->accessibleName(), QString::fromUtf8("Γραμμή προς αντιγραφή"));
+    EXPECT_EQ(FwWidget(V().m_pTypingEdit)->accessibleName(), QString::fromUtf8("Πεδίο πληκτρολόγησης"));
+    EXPECT_EQ(FwWidget(&V().m_cmbLesson)->accessibleName(), QString::fromUtf8("Μάθημα"));
+    EXPECT_EQ(FwWidget(&V().m_cmbExercise)->accessibleName(), QString::fromUtf8("Άσκηση"));
 }
 
 TEST_F(NavigationTest, ListsShowLessonsExercisesAndTheExam)
