@@ -337,6 +337,7 @@ int AfxWinMain(int argc, char** argv)
     CWinApp* pApp = AfxGetApp();
     if (!pApp)
         return -1;
+    FwSaveDocumentsAtExit();
     if (!pApp->InitInstance())
         return pApp->ExitInstance();
     return pApp->Run();

@@ -9,6 +9,7 @@
 
 #include "framework/afxtest.h"
 #include "framework/FwPeer.h"
+#include "framework/SessionEnd.h"
 
 namespace {
 
@@ -53,6 +54,9 @@ CString FormatPrompt(UINT nIDS, LPCSTR p1, LPCSTR p2)
 int AfxMessageBox(LPCSTR lpszText, UINT nType, UINT nIDHelp)
 {
     UINT kind = nType & MB_TYPEMASK;
+    // With the display gone nobody can answer: the box's safe answer.
+    if (FwDisplayGone())
+        return (kind == MB_YESNO || kind == MB_YESNOCANCEL) ? IDNO : (kind == MB_OKCANCEL ? IDCANCEL : IDOK);
     if (!(nType & MB_ICONMASK)) {
         if (kind == MB_YESNO || kind == MB_YESNOCANCEL)
             nType |= MB_ICONQUESTION;

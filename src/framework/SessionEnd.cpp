@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -17,6 +18,19 @@
 namespace {
 
 int g_pipe[2] = {-1, -1};
+bool g_bDisplayGone = false;
+
+void SaveDocumentsNow()
+{
+    CWinApp* pApp = AfxGetApp();
+    if (!pApp)
+        return;
+    g_bDisplayGone = true;
+    for (CDocTemplate* pTemplate : pApp->m_templateList)
+        if (auto* pSingle = dynamic_cast<CSingleDocTemplate*>(pTemplate))
+            if (pSingle->m_pOnlyDoc)
+                pSingle->m_pOnlyDoc->DeleteContents();
+}
 
 void OnSignal(int)
 {
@@ -66,4 +80,18 @@ void FwInstallSessionEndHandlers()
     sa.sa_flags = SA_RESTART;
     for (int sig : {SIGTERM, SIGHUP, SIGINT})
         sigaction(sig, &sa, nullptr);
+}
+
+void FwSaveDocumentsAtExit()
+{
+    static bool bInstalled = false;
+    if (!bInstalled) {
+        bInstalled = true;
+        std::atexit(SaveDocumentsNow);
+    }
+}
+
+bool FwDisplayGone()
+{
+    return g_bDisplayGone;
 }

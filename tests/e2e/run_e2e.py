@@ -291,6 +291,40 @@ def scenario_session_end(bin_dir, display, out_dir):
         t.cleanup()
 
 
+def scenario_display_lost(bin_dir, display, out_dir):
+    """The X server goes away with the session in the middle of the work."""
+    n = free_display()
+    xvfb = subprocess.Popen(["Xvfb", ":%d" % n, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    t = Tutor(bin_dir, ":%d" % n)
+    try:
+        wait_for(lambda: os.path.exists("/tmp/.X11-unix/X%d" % n), 10, "a second Xvfb")
+        with open(t.register_path, "wb") as f:
+            f.write(player_register([("Άννα", 0), ("Πέτρος", 0)]))
+        t.start()
+        choose_player(t, "Πέτρος")
+        dismiss_reminder(t)
+        form = main_form(t)
+        t.press(t.button(form, "Εκκίνηση"))
+        nxt = t.button(form, "Επόμενη")
+        wait_for(lambda: enabled(nxt), 5, "Next enabled")
+        t.press(nxt)
+        t.press(nxt)
+        time.sleep(0.5)
+        xvfb.kill()
+        xvfb.wait()
+        t.wait_exit()
+        recs = {r["name"]: r for r in Tutor.records(t.register())}
+        check(recs["Πέτρος"]["practiceExercise"] == 2, "the progress was saved: %r" % recs["Πέτρος"])
+        check("LastUser=1" in (t.profile() or "").replace(" ", ""), "LastUser=1: %r" % t.profile())
+    finally:
+        t.stop()
+        t.cleanup()
+        if xvfb.poll() is None:
+            xvfb.kill()
+            xvfb.wait()
+
+
 def scenario_installed(bin_dir, display, out_dir):
     """Installed to a prefix, started through the launcher on the PATH."""
     build = os.path.dirname(os.path.abspath(bin_dir))
@@ -318,7 +352,7 @@ def scenario_installed(bin_dir, display, out_dir):
 
 
 SCENARIOS = [scenario_first_start, scenario_missing_course, scenario_read_only_register, scenario_exam,
-             scenario_session_end, scenario_installed]
+             scenario_session_end, scenario_display_lost, scenario_installed]
 
 
 def free_display():
