@@ -264,9 +264,9 @@ def scenario_exam(bin_dir, display, out_dir):
         t.cleanup()
 
 
-def scenario_session_end(bin_dir, display, out_dir):
-    """The session ends (SIGTERM) in the middle of the work: nothing is lost."""
-    import signal
+def interrupted_lesson(bin_dir, display, interrupt):
+    """Player 2 moves on two exercises, then interrupt(t) ends the tutor
+    from outside: the progress and LastUser must be on disk afterwards."""
     t = Tutor(bin_dir, display)
     try:
         with open(t.register_path, "wb") as f:
@@ -281,45 +281,36 @@ def scenario_session_end(bin_dir, display, out_dir):
         t.press(nxt)
         t.press(nxt)
         time.sleep(0.5)
-        t.proc.send_signal(signal.SIGTERM)
-        check(t.wait_exit() == 0, "the tutor ends normally on SIGTERM")
+        interrupt(t)
         recs = {r["name"]: r for r in Tutor.records(t.register())}
         check(recs["Πέτρος"]["practiceExercise"] == 2, "the progress was saved: %r" % recs["Πέτρος"])
         check("LastUser=1" in (t.profile() or "").replace(" ", ""), "LastUser=1: %r" % t.profile())
     finally:
         t.stop()
         t.cleanup()
+
+
+def scenario_session_end(bin_dir, display, out_dir):
+    """The session ends (SIGTERM) in the middle of the work: nothing is lost."""
+    import signal
+
+    def term(t):
+        t.proc.send_signal(signal.SIGTERM)
+        check(t.wait_exit() == 0, "the tutor ends normally on SIGTERM")
+    interrupted_lesson(bin_dir, display, term)
 
 
 def scenario_display_lost(bin_dir, display, out_dir):
     """The X server goes away with the session in the middle of the work."""
-    n = free_display()
-    xvfb = subprocess.Popen(["Xvfb", ":%d" % n, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    t = Tutor(bin_dir, ":%d" % n)
-    try:
-        wait_for(lambda: os.path.exists("/tmp/.X11-unix/X%d" % n), 10, "a second Xvfb")
-        with open(t.register_path, "wb") as f:
-            f.write(player_register([("Άννα", 0), ("Πέτρος", 0)]))
-        t.start()
-        choose_player(t, "Πέτρος")
-        dismiss_reminder(t)
-        form = main_form(t)
-        t.press(t.button(form, "Εκκίνηση"))
-        nxt = t.button(form, "Επόμενη")
-        wait_for(lambda: enabled(nxt), 5, "Next enabled")
-        t.press(nxt)
-        t.press(nxt)
-        time.sleep(0.5)
+    xvfb, own_display = start_xvfb()
+
+    def lose_display(t):
         xvfb.kill()
         xvfb.wait()
         t.wait_exit()
-        recs = {r["name"]: r for r in Tutor.records(t.register())}
-        check(recs["Πέτρος"]["practiceExercise"] == 2, "the progress was saved: %r" % recs["Πέτρος"])
-        check("LastUser=1" in (t.profile() or "").replace(" ", ""), "LastUser=1: %r" % t.profile())
+    try:
+        interrupted_lesson(bin_dir, own_display, lose_display)
     finally:
-        t.stop()
-        t.cleanup()
         if xvfb.poll() is None:
             xvfb.kill()
             xvfb.wait()
@@ -362,18 +353,23 @@ def free_display():
     raise Failure("no free X display")
 
 
+def start_xvfb():
+    """An X server of our own: (process, display name)."""
+    n = free_display()
+    xvfb = subprocess.Popen(["Xvfb", ":%d" % n, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    wait_for(lambda: os.path.exists("/tmp/.X11-unix/X%d" % n), 10, "Xvfb :%d" % n)
+    return xvfb, ":%d" % n
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--bin", required=True, help="directory of the built program")
     ap.add_argument("--out", required=True, help="directory for screenshots")
     ap.add_argument("--only", default="")
     args = ap.parse_args()
-    n = free_display()
-    xvfb = subprocess.Popen(["Xvfb", ":%d" % n, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    display = ":%d" % n
+    xvfb, display = start_xvfb()
     try:
-        wait_for(lambda: os.path.exists("/tmp/.X11-unix/X%d" % n), 10, "Xvfb")
         failed = 0
         ran = 0
         for sc in SCENARIOS:
