@@ -346,18 +346,27 @@ SCENARIOS = [scenario_first_start, scenario_missing_course, scenario_read_only_r
              scenario_session_end, scenario_display_lost, scenario_installed]
 
 
-def free_display():
-    for n in range(90, 140):
-        if not os.path.exists("/tmp/.X11-unix/X%d" % n) and not os.path.exists("/tmp/.X%d-lock" % n):
-            return n
-    raise Failure("no free X display")
-
-
 def start_xvfb():
-    """An X server of our own: (process, display name)."""
-    n = free_display()
-    xvfb = subprocess.Popen(["Xvfb", ":%d" % n, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    """An X server of our own: (process, display name). The server picks a
+    free display itself and tells it through a pipe, so that runs side by
+    side never race for one."""
+    rfd, wfd = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(wfd), "-screen", "0", "1280x1024x24",
+                             "-nolisten", "tcp"],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, pass_fds=(wfd,))
+    os.close(wfd)
+    got = b""
+    deadline = time.time() + 10
+    with os.fdopen(rfd, "rb", buffering=0) as r:
+        while not got.endswith(b"\n") and time.time() < deadline:
+            chunk = r.read(16)
+            if not chunk:
+                break
+            got += chunk
+    if not got.strip().isdigit():
+        xvfb.kill()
+        raise Failure("Xvfb did not start")
+    n = int(got.strip())
     wait_for(lambda: os.path.exists("/tmp/.X11-unix/X%d" % n), 10, "Xvfb :%d" % n)
     return xvfb, ":%d" % n
 
