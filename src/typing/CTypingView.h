@@ -108,6 +108,10 @@ public:
     LRESULT OnTutorRemind(WPARAM wParam, LPARAM lParam);
     LRESULT OnTutorRanking(WPARAM wParam, LPARAM lParam);
 
+    // Shows the reminder box at the end of OnTutorRemind: the box belongs to
+    // the application above, which sets this when it is made.
+    static void (*s_pfnShowReminder)();
+
     // Exam points earned by an exercise worth nPoints typed at fAccuracy
     // percent: the whole part of nPoints x (fAccuracy / 100), taken exactly.
     static std::int16_t ExamPointsEarned(std::int16_t nPoints, float fAccuracy);
