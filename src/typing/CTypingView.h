@@ -88,7 +88,7 @@ public:
     BOOL FinishAttempt(BOOL bSkipped);
     int ExamPoints(int n) const;
 
-    static LPCSTR MoodName(int nLevel);
+    static CString MoodName(int nLevel);
 
     // Message handlers
     void OnDestroy();
