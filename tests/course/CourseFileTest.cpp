@@ -118,13 +118,14 @@ std::string Names(const std::set<std::u32string>& keys)
     return out;
 }
 
-// The words of a line: cut at spaces, without the punctuation around them.
+// The words of a line: cut at spaces, without the punctuation around them
+// (an elided word keeps its letters: "μ' αρέσει" gives μ and αρέσει).
 std::vector<std::u32string> Words(const std::u32string& text)
 {
     std::vector<std::u32string> out;
     std::u32string w;
     auto flush = [&] {
-        const std::u32string strip = U",.;:\"!?()«»";
+        const std::u32string strip = U",.;:\"'!?()«»";
         std::size_t a = 0, b = w.size();
         while (a < b && strip.find(w[a]) != std::u32string::npos)
             ++a;
@@ -147,7 +148,7 @@ std::vector<std::u32string> Words(const std::u32string& text)
 std::u32string Lower(const std::u32string& w)
 {
     std::u32string s = QString::fromStdU32String(w).toLower().toStdU32String();
-    if (!s.empty() && s.back() == U'σ' && w.back() == U'Σ')
+    if (s.size() > 1 && s.back() == U'σ' && w.back() == U'Σ')
         s.back() = U'ς';
     return s;
 }
