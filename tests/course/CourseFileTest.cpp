@@ -385,8 +385,10 @@ TEST_F(CourseFile, NothingIsTypedBeforeTheDrillThatTeachesIt)
                 continue;
             for (char32_t c : l->text)
                 for (const auto& k : KeysOf(c))
-                    EXPECT_TRUE(taught.count(k)) << Where(*l) << ": " << Utf8(c) << " needs " << Utf8(k)
-                                                 << ", which no drill has taught yet";
+                    EXPECT_TRUE(taught.count(k))
+                        << Where(*l) << ": " << Utf8(c)
+                        << (k == std::u32string(1, c) ? "" : " needs " + Utf8(k) + ", which")
+                        << " no drill has taught yet";
         }
     }
     for (const auto* l : Typed()) {
