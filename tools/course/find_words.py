@@ -12,7 +12,8 @@ capitals.
 
 With --lesson the keys are those of the drill lines of lessons 1 to N of the
 course file, and --must defaults to the lesson's own new keys. The expanded
-list is kept in ~/.cache/vostrel/el_words.txt after the first run.
+list is kept in ~/.cache/vostrel/el_words.txt after the first run. Needs the
+Debian packages hunspell-el and hunspell-tools.
 """
 import argparse
 import os
