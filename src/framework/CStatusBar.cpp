@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QStatusBar>
+#include <QTimer>
 
 #include "framework/FwFrame.h"
 
@@ -178,7 +179,11 @@ BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount)
         }
         bar->m_panes.push_back(pane);
     }
-    bar->ShowLocks(bar->HasLocks() ? QueryLockState() : LockState());
+    // The display is asked once the program's first window is on its way,
+    // so that the question does not hold the start up.
+    bar->ShowLocks(LockState());
+    if (bar->HasLocks())
+        QTimer::singleShot(0, bar, [bar]() { bar->ShowLocks(QueryLockState()); });
     return bAll;
 }
 

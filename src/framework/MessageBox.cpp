@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 #ifdef TUTOR_HAVE_CANBERRA
 #include <canberra.h>
@@ -239,10 +240,12 @@ private:
 }  // namespace
 #endif
 
+// Once the event loop runs: loading the sound system beside the start
+// would hold the start up.
 void FwPrepareBeep()
 {
 #ifdef TUTOR_HAVE_CANBERRA
-    BeepThread::Get().Start();
+    QTimer::singleShot(0, []() { BeepThread::Get().Start(); });
 #endif
 }
 
