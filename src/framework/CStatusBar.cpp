@@ -73,9 +73,13 @@ public:
             case ID_INDICATOR_SCRL: on = s.scroll; break;
             default: continue;
             }
+            // The pane is named by its caption; what it shows is its
+            // description, for screen readers.
             const QString shown = on > 0 ? p.text : QString();
-            if (p.label->text() != shown)
+            if (p.label->text() != shown) {
                 p.label->setText(shown);
+                p.label->setAccessibleDescription(shown);
+            }
             if (p.label->isVisibleTo(this) != (on >= 0))
                 p.label->setVisible(on >= 0);
         }
