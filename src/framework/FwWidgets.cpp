@@ -6,6 +6,10 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QValidator>
@@ -112,8 +116,40 @@ private:
     FwListBox* m_pList;
 };
 
+// Alt, Ctrl or Super held: the key is a command, never a character.
+bool IsCommandKey(const QKeyEvent* e)
+{
+    return (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0;
+}
+
+// Keys that move the caret or the selection and leave the text as it is.
+bool LeavesTextAlone(QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return true;
+    default:
+        return e->matches(QKeySequence::SelectAll) || e->matches(QKeySequence::Copy);
+    }
+}
+
+// Keys that bring in text from elsewhere or take it back.
+bool BringsOrTakesText(QKeyEvent* e)
+{
+    return e->matches(QKeySequence::Paste) || e->matches(QKeySequence::Cut) || e->matches(QKeySequence::Undo) ||
+           e->matches(QKeySequence::Redo) || e->key() == Qt::Key_Paste || e->key() == Qt::Key_Cut ||
+           e->key() == Qt::Key_Undo || e->key() == Qt::Key_Redo;
+}
+
 bool KeyChar(QKeyEvent* e, UINT* pChar)
 {
+    if (IsCommandKey(e))
+        return false;
     switch (e->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter: *pChar = 13; return true;
@@ -249,10 +285,95 @@ void FwEdit::SetTextNotify(const QString& s)
     FwNotifyParent(this, EN_CHANGE);
 }
 
+bool FwEdit::KeysOnly() const
+{
+    if (isReadOnly())
+        return true;
+    CWndPeer* p = FwPeerOf(this);
+    CWnd* pWnd = p ? p->pWnd : nullptr;
+    if (!pWnd)
+        return false;
+    const CCmdTarget* pTarget = pWnd;   // the map as every command target shows it
+    for (const AFX_MSGMAP* map = pTarget->GetMessageMap(); map; map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr)
+        for (const AFX_MSGMAP_ENTRY* e = map->lpEntries; e && e->nSig != AfxSig_end; ++e)
+            if (e->nMessage == WM_CHAR)
+                return true;
+    return false;
+}
+
+void FwEdit::contextMenuEvent(QContextMenuEvent* e)
+{
+    if (KeysOnly()) {
+        e->accept();
+        return;
+    }
+    QLineEdit::contextMenuEvent(e);
+}
+
+void FwEdit::mousePressEvent(QMouseEvent* e)
+{
+    // The middle button pastes the selection of the desktop.
+    if (e->button() == Qt::MiddleButton && KeysOnly()) {
+        e->accept();
+        return;
+    }
+    QLineEdit::mousePressEvent(e);
+}
+
+void FwEdit::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::MiddleButton && KeysOnly()) {
+        e->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(e);
+}
+
+void FwEdit::dragEnterEvent(QDragEnterEvent* e)
+{
+    if (KeysOnly()) {
+        e->ignore();
+        return;
+    }
+    QLineEdit::dragEnterEvent(e);
+}
+
+void FwEdit::dragMoveEvent(QDragMoveEvent* e)
+{
+    if (KeysOnly()) {
+        e->ignore();
+        return;
+    }
+    QLineEdit::dragMoveEvent(e);
+}
+
+void FwEdit::dropEvent(QDropEvent* e)
+{
+    if (KeysOnly()) {
+        e->ignore();
+        return;
+    }
+    QLineEdit::dropEvent(e);
+}
+
 void FwEdit::keyPressEvent(QKeyEvent* e)
 {
     CWndPeer* p = FwPeerOf(this);
     CWnd* pWnd = p ? p->pWnd : nullptr;
+    if (KeysOnly() && BringsOrTakesText(e)) {
+        e->accept();
+        return;
+    }
+    if (IsCommandKey(e)) {
+        // A command key inserts nothing: only Ctrl's editing keys of an
+        // ordinary edit, and keys that move the caret, reach the edit.
+        const bool bCtrlOnly = !(e->modifiers() & (Qt::AltModifier | Qt::MetaModifier));
+        if (LeavesTextAlone(e) || (bCtrlOnly && !KeysOnly()))
+            QLineEdit::keyPressEvent(e);
+        else
+            e->accept();
+        return;
+    }
     UINT ch = 0;
     if (!pWnd || !KeyChar(e, &ch)) {
         QLineEdit::keyPressEvent(e);

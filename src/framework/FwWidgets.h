@@ -33,10 +33,20 @@ public:
     void SetTextNotify(const QString& s);
     void SetBorder(bool bBorder);
     QRect m_rcShown;   // geometry while hidden (shown 0 x 0)
+    // A read-only edit, or one whose window object takes its characters,
+    // holds only what the program sets and the keyboard types: no
+    // clipboard, no drop, no context menu.
+    bool KeysOnly() const;
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void inputMethodEvent(QInputMethodEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dragMoveEvent(QDragMoveEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
 private:
     void DefaultChar(UINT nChar);
     QKeyEvent* m_pKey = nullptr;
