@@ -10,6 +10,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QValidator>
@@ -720,6 +721,17 @@ void FwComboBox::focusOutEvent(QFocusEvent* e)
     QComboBox::focusOutEvent(e);
     if (e->reason() != Qt::PopupFocusReason)
         FwNotifyParent(this, CBN_KILLFOCUS);
+}
+
+void FwComboBox::wheelEvent(QWheelEvent* e)
+{
+    // The wheel turns only the list the user is working in: over a closed
+    // list without the focus it does nothing.
+    if (!hasFocus()) {
+        e->accept();
+        return;
+    }
+    QComboBox::wheelEvent(e);
 }
 
 LRESULT FwComboBox::DefProc(UINT message, WPARAM wParam, LPARAM lParam)
