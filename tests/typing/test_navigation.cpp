@@ -250,6 +250,33 @@ TEST_F(NavigationTest, ANewDocumentInTheMiddleOfALineStartsACleanForm)
     EXPECT_EQ(FwWidget(&V().m_stcMood)->accessibleName(), QString::fromUtf8("Πρόσωπο: χαμογελαστό"));
 }
 
+TEST_F(NavigationTest, DialogsOpenAtTheirPlaceInTheFramesClientArea)
+{
+    // The frame's client area begins below its menu bar, where the form is.
+    QWidget* frame = FwWidget(AfxGetMainWnd());
+    frame->move(100, 80);
+    Pump();
+    const QPoint client = FwWidget(&V())->mapToGlobal(QPoint(0, 0));
+    std::vector<std::pair<UINT, QPoint>> seen;
+    m_onDialog = [&](CModalBox& box) {
+        seen.push_back({box.nIDTemplate, FwWidget(box.pDialog)->pos()});
+        box.Answer(IDCANCEL);
+    };
+    AfxGetMainWnd()->SendMessage(WM_COMMAND, ID_APP_ABOUT, 0);
+    Click(IDC_GOALS);
+    V().SendMessage(WM_TUTOR_RANKING);
+    Pump();
+    ASSERT_EQ(seen.size(), 3u);
+    for (const auto& [nID, pos] : seen) {
+        SCOPED_TRACE(nID);
+        const DlgTemplate* t = AfxFindDialogTemplate(nID);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(pos, client + QPoint(FwDluToPxX(t->x), FwDluToPxY(t->y)));
+    }
+    EXPECT_EQ(seen[0].first, (UINT)IDD_ABOUTBOX);
+    EXPECT_GT(client.y(), frame->mapToGlobal(QPoint(0, 0)).y()) << "the menu bar lies above the client area";
+}
+
 TEST_F(NavigationTest, ExamModeEndsTheAttemptResetsTheScoreAndLocksTheLists)
 {
     StartAt(0, 2);
