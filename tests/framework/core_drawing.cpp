@@ -1,6 +1,8 @@
 // Owner-drawn buttons painting from memory contexts, pictures, fonts.
 #include <QPushButton>
 
+#include <algorithm>
+
 #include "core_support.h"
 
 namespace {
@@ -114,6 +116,25 @@ TEST_F(CoreDrawing, MissingPictureAndStockFont)
     EXPECT_EQ(large.tmWeight, 700);
     EXPECT_EQ(large.tmHeight - large.tmInternalLeading, 75);
     EXPECT_GT(large.tmMaxCharWidth, small.tmMaxCharWidth * 4);
+}
+
+TEST_F(CoreDrawing, TheWidestCharacterIsOneOfTheCodePage)
+{
+    // The font has glyphs far wider than any text of the program can hold;
+    // the widths that count are those of code page 1253.
+    CWnd owner;
+    ControlHost host(&owner);
+    CDC* pDC = owner.GetDC();
+    TEXTMETRIC tm{};
+    ASSERT_TRUE(pDC->GetTextMetrics(&tm));
+    int nWidest = 0;
+    for (int b = 0x20; b <= 0xFF; ++b) {
+        const char c = (char)b;
+        if (b != 0x7F && (b < 0x80 || AfxCp1253ToUnicode((BYTE)b) != 0))
+            nWidest = std::max(nWidest, (int)pDC->GetTextExtent(&c, 1).cx);
+    }
+    owner.ReleaseDC(pDC);
+    EXPECT_EQ(tm.tmMaxCharWidth, nWidest);
 }
 
 }  // namespace
