@@ -484,6 +484,30 @@ LRESULT FwEdit::DefProc(UINT message, WPARAM wParam, LPARAM lParam)
     }
 }
 
+// ---------------------------------------------------------------- group box
+FwGroupBox::FwGroupBox(const QString& title, QWidget* parent) : QGroupBox(title, parent) {}
+
+void FwGroupBox::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QFontMetrics fm(font());
+    QString text = title();
+    text.remove(QLatin1Char('&'));
+    const int top = text.isEmpty() ? 0 : fm.height() / 2;
+    const QRect frame = rect().adjusted(0, top, -1, -1);
+    p.setPen(palette().color(QPalette::Dark));
+    p.drawRect(frame.adjusted(0, 0, -1, -1));
+    p.setPen(palette().color(QPalette::Light));
+    p.drawRect(frame.adjusted(1, 1, 0, 0));
+    if (text.isEmpty())
+        return;
+    const int pad = std::max(2, fm.averageCharWidth() / 2);
+    const QRect title(fm.averageCharWidth() + pad, 0, fm.horizontalAdvance(text) + 2 * pad, fm.height());
+    p.fillRect(title, palette().color(QPalette::Window));
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    p.drawText(title, Qt::AlignCenter | Qt::TextSingleLine, text);
+}
+
 // ---------------------------------------------------------------- static
 FwStatic::FwStatic(QWidget* parent, DWORD dwStyle) : QLabel(parent), m_dwStyle(dwStyle)
 {
@@ -818,7 +842,7 @@ std::vector<QWidget*> FwBuildControls(const DlgTemplate* pTemplate, QWidget* par
             cls = FwClass::Button;
             DWORD kind = it.style & 0xF;
             if (kind == BS_GROUPBOX) {
-                auto* g = new QGroupBox(text, parent);
+                auto* g = new FwGroupBox(text, parent);
                 g->setAttribute(Qt::WA_TransparentForMouseEvents);
                 w = g;
             } else {

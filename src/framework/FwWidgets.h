@@ -3,6 +3,7 @@
 
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QGroupBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,6 +54,15 @@ private:
     bool m_bDefaultRan = false;
     bool m_bSetting = false;
     bool m_bBorder = false;
+};
+
+// Group box: the template's rectangle as an etched frame, the title on its
+// top line; nothing drawn where the controls inside it lie.
+class FwGroupBox : public QGroupBox {
+public:
+    FwGroupBox(const QString& title, QWidget* parent);
+protected:
+    void paintEvent(QPaintEvent* e) override;
 };
 
 // Static text, frame, rectangle or icon.
