@@ -112,10 +112,10 @@ def labels(form):
     return [text_of(a) for a in walk(form) if role(a) == "label"]
 
 
-def type_line(t, form, text, wrong_at=None, wrong="x"):
+def type_line(t, form, text, wrong_at=None, wrong="x", delay=35):
     t.focus_window(TITLE)
     if wrong_at is None:
-        t.type(text)
+        t.type(text, delay=delay)
     else:
         t.type(text[:wrong_at])
         t.type(wrong)
@@ -256,7 +256,9 @@ def scenario_exam(bin_dir, display, out_dir):
         t.press(start)
         for c in exam:
             wait_for(lambda: line_to_copy(form) == c[2], 10, "the exam line %r" % c[2])
-            type_line(t, form, c[2])
+            # Slower than the other lines: every key must be right, and a
+            # Greek letter is a key xdotool maps on the fly.
+            type_line(t, form, c[2], delay=80)
         text = answer_alert(t)
         expect = "Τελειώσατε τις εξετάσεις με βαθμό %d στα %d." % (total, total)
         check(text.strip() == expect, "message 517 %r, got %r" % (expect, text))
