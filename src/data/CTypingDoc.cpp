@@ -59,7 +59,7 @@ BOOL CTypingDoc::OnNewDocument()
 // directory is.
 void CTypingDoc::BuildDataPaths()
 {
-    char szModule[260];
+    char szModule[4096];   // a folder deep in a home may pass 259 bytes
     szModule[0] = 0;
     AfxGetModuleFileName(szModule, sizeof szModule);
     CString strDrive, strDir;
@@ -79,7 +79,7 @@ BOOL CTypingDoc::LoadCourse()
     CPtrArray fresh;
     if (!ReadCourseFile(m_strCoursePath, fresh)) {
         CString strMessage;
-        AfxFormatString1(strMessage, IDS_NO_COURSE, m_strCoursePath);
+        AfxFormatString1(strMessage, IDS_NO_COURSE, AfxPathForDisplay(m_strCoursePath));
         AfxMessageBox(strMessage, MB_OK | MB_ICONSTOP);
         return FALSE;
     }

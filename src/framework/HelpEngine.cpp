@@ -71,7 +71,7 @@ QString ReadHelp(LPCSTR pszHelpFile)
 {
     if (!pszHelpFile || !*pszHelpFile)
         return QString();
-    QFile f(FwToQString(pszHelpFile));
+    QFile f(FwPathToQString(pszHelpFile));
     if (!f.open(QIODevice::ReadOnly))
         return QString();
     QString html = QString::fromUtf8(f.readAll());
@@ -203,7 +203,7 @@ BOOL FwHelpShowFile(LPCSTR pszHelpFile, DWORD dwContext)
         return FALSE;
     }
     QTextBrowser* b = Browser();
-    QString path = FwToQString(pszHelpFile);
+    QString path = FwPathToQString(pszHelpFile);
     b->document()->setBaseUrl(QUrl::fromLocalFile(path));
     b->setHtml(WithAnchors(html));
     ShowWindow();

@@ -214,6 +214,11 @@ int AfxGetModuleFileName(char* pBuf, int nSize);
 // ext starts at the last '.' of the file name. Each output may be NULL.
 void AfxSplitPath(LPCSTR path, CString* drive, CString* dir, CString* fname, CString* ext);
 CString AfxMakePath(LPCSTR drive, LPCSTR dir, LPCSTR fname, LPCSTR ext);
+// Paths are the file system's bytes (UTF-8 on today's desktops), not code
+// page 1253. A path to be shown inside a code-page-1253 text: what the code
+// page holds as it is (Greek letters in Greek), a letter it lacks without
+// its marks (e for \u00e9), anything else as '?'.
+CString AfxPathForDisplay(LPCSTR pszPath);
 
 // ---------------------------------------------------------------- profile
 // The private profile: an INI file named after the executable (vostrel.ini)
