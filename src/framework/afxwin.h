@@ -463,6 +463,9 @@ public:
     int GetText(int nIndex, CString& rString) const;
     int SelectString(int nStartAfter, LPCSTR lpszItem);
     int FindStringExact(int nIndexStart, LPCSTR lpszFind) const;
+    // A number kept with the item, whatever its text (LB_ERR for no item).
+    LPARAM GetItemData(int nIndex) const;
+    int SetItemData(int nIndex, LPARAM dwItemData);
     BOOL SetTabStops(int nTabStops, const int* rgTabStops);
     void ResetContent();
 };
