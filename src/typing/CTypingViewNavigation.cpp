@@ -251,6 +251,7 @@ void CTypingView::OnExit()
 
 LRESULT CTypingView::OnTutorRemind(WPARAM, LPARAM)
 {
+    m_bRemindPosted = FALSE;
     CWnd* pFrame = GetParentFrame();
     if (pFrame == nullptr)
         pFrame = GetParent();

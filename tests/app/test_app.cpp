@@ -217,7 +217,7 @@ TEST_F(AppTest, NewDocumentCommandSavesAndAsksAgain)
 }
 
 // A file on the command line is opened after a normal start, so course,
-// register and player are there as always.
+// register and player are there as always; the reminder comes once.
 TEST_F(AppTest, FileOnTheCommandLineOpensAfterANormalStart)
 {
     const fs::path file = m_dir / "lesson.typ";
@@ -225,6 +225,7 @@ TEST_F(AppTest, FileOnTheCommandLineOpensAfterANormalStart)
     theApp.m_strCmdLine = file.string().c_str();
     ASSERT_TRUE(Start());
     EXPECT_EQ(Count(IDD_PLAYER), 1);
+    EXPECT_EQ(Count(IDD_REMINDER), 1);
     ASSERT_NE(Doc(), nullptr);
     EXPECT_EQ(std::string(Doc()->GetPathName()), file.string());
     EXPECT_EQ(Doc()->GetExerciseCount(), 4);
@@ -233,6 +234,23 @@ TEST_F(AppTest, FileOnTheCommandLineOpensAfterANormalStart)
     EXPECT_EQ(Register(), RegisterImage({Player(G("Νίκος"))}));
     EXPECT_EQ(WindowText(*AfxGetMainWnd()), G(kTitle));
     fs::remove(file);
+}
+
+// A file named in Greek in a Greek folder, as a desktop hands it over.
+TEST_F(AppTest, FileNamedInGreekOnTheCommandLineOpens)
+{
+    const fs::path dir = m_dir / fs::u8path("Λήψεις");
+    fs::create_directories(dir);
+    const fs::path file = dir / fs::u8path("Μάθημα πρώτο.typ");
+    WriteFile(file, "");
+    theApp.m_strCmdLine = file.string().c_str();
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(m_messages.empty());
+    ASSERT_NE(Doc(), nullptr);
+    EXPECT_EQ(std::string(Doc()->GetPathName()), file.string());
+    EXPECT_EQ(std::string(Doc()->GetTitle()), G("Μάθημα πρώτο.typ"));
+    EXPECT_EQ(Count(IDD_REMINDER), 1);
+    fs::remove_all(dir);
 }
 
 // The mode items carry the view's mode as their check mark each time the

@@ -1,5 +1,6 @@
 // File names as the file system has them: documents, the save prompt and
-// the help file in Greek and accented folders, paths shown in messages.
+// the help file in Greek and accented folders, paths shown in messages,
+// the file named on the command line.
 #include "framework/docview_support.h"
 
 #include <QDir>
@@ -154,4 +155,43 @@ TEST_F(DocViewTest, HelpOpensFromGreekAndAccentedFolders)
         FwHelpClose();
         Pump();
     }
+}
+
+// The toolkit's own options are the toolkit's; what is left names the file,
+// byte for byte.
+TEST(CommandLine, ToolkitOptionsAreNoFileName)
+{
+    struct Case {
+        std::vector<const char*> args;   // after the program's name
+        const char* cmdLine;
+    } cases[] = {
+        {{}, ""},
+        {{"/home/σχολείο/μάθημα.typ"}, "/home/σχολείο/μάθημα.typ"},
+        {{"-style", "fusion", "μάθημα.typ"}, "μάθημα.typ"},
+        {{"-platform", "xcb", "--style=fusion", "-reverse", "/home/Zoë/α β.typ"}, "/home/Zoë/α β.typ"},
+        {{"-stylesheet", "x.qss", "-qwindowtitle", "T", "-session", "s1"}, ""},
+        {{"Μάθημα", "πρώτο.typ"}, "Μάθημα πρώτο.typ"},   // a name the shell split at its space
+        {{"-x.typ"}, "-x.typ"},                            // no option of the toolkit
+    };
+    CWinApp* pApp = AfxGetApp();
+    ASSERT_NE(pApp, nullptr);
+    const CString saved[] = {pApp->m_strCmdLine, pApp->m_strAppName, pApp->m_strExeName, pApp->m_strHelpFilePath,
+                             pApp->m_strProfileName};
+    for (const Case& c : cases) {
+        std::vector<std::string> store = {"vostrel"};
+        for (const char* a : c.args)
+            store.emplace_back(a);
+        std::vector<char*> argv;
+        for (std::string& s : store)
+            argv.push_back(s.data());
+        argv.push_back(nullptr);
+        ASSERT_TRUE(AfxWinInit((int)store.size(), argv.data()));
+        EXPECT_EQ(std::string(pApp->m_strCmdLine), std::string(c.cmdLine)) << c.cmdLine;
+    }
+    pApp->m_strCmdLine = saved[0];
+    pApp->m_lpCmdLine = pApp->m_strCmdLine;
+    pApp->m_strAppName = saved[1];
+    pApp->m_strExeName = saved[2];
+    pApp->m_strHelpFilePath = saved[3];
+    pApp->m_strProfileName = saved[4];
 }
