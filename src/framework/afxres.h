@@ -178,6 +178,13 @@
 #define AFX_IDP_PARSE_INT_RANGE 0xF112        // 61714
 #define AFX_IDP_FILE_NOT_FOUND 0xF121         // 61729
 
+// The help window's texts, in the program's string table.
+#define AFX_IDS_HELP_TITLE 220      // window title; %1 the application's title
+#define AFX_IDS_HELP_BACK 221
+#define AFX_IDS_HELP_FORWARD 222
+#define AFX_IDS_HELP_CONTENTS 223
+#define AFX_IDS_HELP_USING 224      // the page on using help (UTF-8 HTML)
+
 #define AFX_IDC_CONTEXTHELP 30977
 
 // Help context numbers: a window or dialog made from template n has 0x20000 + n,

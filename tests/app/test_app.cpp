@@ -4,10 +4,15 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextBrowser>
 
 #include "app/CTypingApp.h"
 #include "app/CTypingFrame.h"
 #include "data/CTypingDoc.h"
+#include "framework/HelpEngine.h"
 
 namespace {
 
@@ -305,3 +310,90 @@ TEST_F(AppTest, FrameWithoutViewIgnoresItsCommands)
 }
 
 }   // namespace
+
+// A message box is wide enough for its whole caption, set in a title bar's
+// bold and larger face with the bar's buttons beside it.
+TEST_F(AppTest, MessageBoxCaptionIsNotCut)
+{
+    ASSERT_TRUE(Start());
+    int nWidth = 0;
+    QString caption;
+    m_onMessage = [&](const SeenMessage&) {
+        if (auto* mb = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            nWidth = mb->width();
+            caption = mb->windowTitle();
+        }
+        return IDNO;
+    };
+    theApp.OnConfirmExit();
+    EXPECT_EQ(caption, QString::fromUtf8(kTitle));
+    QFont bar(QStringLiteral("DejaVu Sans"));
+    bar.setPixelSize(15);
+    bar.setBold(true);
+    EXPECT_GE(nWidth, QFontMetrics(bar).horizontalAdvance(caption) + 3 * 32);
+}
+
+// The help window speaks Greek, goes back and forward through the topics
+// seen, returns to the contents, closes with Esc and uses the program's face.
+TEST_F(AppTest, HelpWindowInGreekWithBackForwardContentsAndEsc)
+{
+    const fs::path help = m_dir / "help-test.hlp";
+    const unsigned long form = HID_BASE_RESOURCE + IDD_TYPING_FORM;
+    std::string html = "<html><body><h1>Περιεχόμενα</h1><p><a href=\"#HID" + std::to_string(form) + "\">Η φόρμα</a></p>";
+    for (int i = 0; i < 80; i++)
+        html += "<p>κείμενο " + std::to_string(i) + "</p>";
+    html += "<h2 id=\"HID" + std::to_string(form) + "\">Η φόρμα</h2>";
+    for (int i = 0; i < 80; i++)
+        html += "<p>τέλος " + std::to_string(i) + "</p>";
+    WriteFile(help, html + "</body></html>");
+    const CString savedHelp = theApp.m_strHelpFilePath;
+    theApp.m_strHelpFilePath = help.string().c_str();
+    ASSERT_TRUE(Start());
+
+    theApp.OnHelpIndex();
+    Pump();
+    QWidget* w = FwHelpWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(m_messages.empty());
+    EXPECT_EQ(w->windowTitle(), QString::fromUtf8("Βοήθεια - ") + QString::fromUtf8(kTitle));
+    auto* b = w->findChild<QTextBrowser*>();
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->font().family(), QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(b->document()->defaultFont().family(), QStringLiteral("DejaVu Sans"));
+    auto button = [w](const char* utf8) -> QPushButton* {
+        for (QPushButton* p : w->findChildren<QPushButton*>())
+            if (p->text() == QString::fromUtf8(utf8))
+                return p;
+        return nullptr;
+    };
+    QPushButton* back = button("&Πίσω");
+    QPushButton* forward = button("&Εμπρός");
+    QPushButton* contents = button("&Περιεχόμενα");
+    ASSERT_TRUE(back && forward && contents);
+    EXPECT_FALSE(back->isEnabled());
+    EXPECT_EQ(b->verticalScrollBar()->value(), 0);
+
+    theApp.OnHelp();   // F1 on the form: its topic
+    Pump();
+    const int nTopic = b->verticalScrollBar()->value();
+    EXPECT_GT(nTopic, 0);
+    ASSERT_TRUE(back->isEnabled());
+    back->click();
+    Pump();
+    EXPECT_EQ(b->verticalScrollBar()->value(), 0);
+    ASSERT_TRUE(forward->isEnabled());
+    forward->click();
+    Pump();
+    EXPECT_EQ(b->verticalScrollBar()->value(), nTopic);
+    contents->click();
+    Pump();
+    EXPECT_EQ(b->verticalScrollBar()->value(), 0);
+
+    b->setFocus();
+    QTest::keyClick(b, Qt::Key_Escape);
+    Pump();
+    EXPECT_FALSE(w->isVisible());
+
+    theApp.m_strHelpFilePath = savedHelp;
+    fs::remove(help);
+}
