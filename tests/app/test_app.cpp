@@ -4,6 +4,7 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
@@ -396,4 +397,77 @@ TEST_F(AppTest, HelpWindowInGreekWithBackForwardContentsAndEsc)
 
     theApp.m_strHelpFilePath = savedHelp;
     fs::remove(help);
+}
+
+// The tutor installed under a Greek folder, with an accented one on the way
+// and the whole path past 259 bytes: this test runs itself again from such
+// a folder, where the data files, the help file beside the program and
+// message 146 must all work.
+TEST_F(AppTest, ProgramInAGreekFolderFindsItsFilesAndNamesThem)
+{
+    const std::string dirUtf8 = m_dir.string();   // the file system's bytes: UTF-8
+    const bool bInGreekFolder = dirUtf8.find("Λήψεις") != std::string::npos;
+    if (!bInGreekFolder) {
+        fs::path deep = m_dir / fs::u8path("Λήψεις") / fs::u8path("Café σχολείου");
+        while (deep.string().size() <= 300)
+            deep /= fs::u8path("Εκμάθηση πληκτρολογίου");
+        fs::create_directories(deep);
+        char self[4096];
+        AfxGetModuleFileName(self, sizeof self);
+        const fs::path copy = deep / fs::path(self).filename();
+        std::error_code ec;
+        fs::create_hard_link(self, copy, ec);
+        if (ec)
+            fs::copy_file(self, copy, ec);
+        ASSERT_FALSE(ec) << ec.message();
+        ASSERT_GT(deep.string().size(), 259u);
+        QProcess child;
+        child.setWorkingDirectory(QString::fromStdString(deep.string()));
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QString::fromStdString(copy.string()),
+                    {QStringLiteral("--gtest_filter=AppTest.ProgramInAGreekFolderFindsItsFilesAndNamesThem")});
+        ASSERT_TRUE(child.waitForFinished(120000));
+        const QByteArray out = child.readAll();
+        EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(child.exitCode(), 0) << out.constData();
+        EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.constData();
+        fs::remove_all(m_dir / fs::u8path("Λήψεις"));
+        return;
+    }
+
+    // In the Greek folder: the missing course is named as it can be read.
+    fs::remove(m_course);
+    m_onDialog = [](CModalBox& box) {
+        if (box.nTurn == 0)
+            box.Answer(IDCANCEL);
+    };
+    EXPECT_FALSE(Start());
+    ASSERT_EQ(m_messages.size(), 1u);
+    std::string shown = m_course.string();
+    shown.replace(shown.find("é"), std::string("é").size(), "e");
+    EXPECT_EQ(std::string(m_messages[0].text),
+              G("ΠΡΟΒΛΗΜΑ: Δεν βρέθηκε το αρχείο ") + G(shown.c_str()) + G(". Το πρόγραμμα διακόπτεται."));
+
+    // With the course there, the start goes through and the register is
+    // written beside the program.
+    m_messages.clear();
+    WriteCourse("1#0#ασδφ#20\n1#1#ασδφ φδσα\n");
+    AcceptName("Νίκος");
+    ASSERT_TRUE(Start());
+    ASSERT_NE(Doc(), nullptr);
+    EXPECT_EQ(Doc()->GetExerciseCount(), 2);
+
+    // F1 finds the help file beside the program.
+    EXPECT_EQ(fs::path(std::string(theApp.m_strHelpFilePath)).parent_path(), m_dir);
+    WriteFile(std::string(theApp.m_strHelpFilePath), "<html><body><h1>Περιεχόμενα</h1></body></html>");
+    theApp.OnHelpIndex();
+    Pump();
+    EXPECT_TRUE(m_messages.empty());
+    ASSERT_NE(FwHelpWindow(), nullptr);
+    EXPECT_TRUE(FwHelpWindow()->isVisible());
+    FwHelpClose();
+
+    AfxGetMainWnd()->SendMessage(WM_CLOSE);
+    Pump();
+    EXPECT_EQ(Register(), RegisterImage({Player(G("Νίκος"))}));
 }
