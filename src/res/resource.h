@@ -78,6 +78,8 @@
 #define IDS_REGISTER_FULL 151
 #define IDS_EXAMS 152
 #define IDS_CONFIRM_EXIT 153
+// 220-224: the help window's texts, numbered by the framework
+// (AFX_IDS_HELP_TITLE and the following in framework/afxres.h).
 #define IDS_FINGERTIPS 256
 #define IDS_MISSED_ACCURACY 512
 #define IDS_MISSED_SPEED 513
