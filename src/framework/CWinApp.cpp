@@ -99,6 +99,7 @@ BOOL AfxWinInit(int argc, char** argv)
         font.setPixelSize(11);
         QApplication::setFont(font);
         FwInstallSessionEndHandlers();
+        FwPrepareBeep();
         args.clear();
         for (int i = 1; i < g_argc && g_argv[(size_t)i]; ++i)
             args.emplace_back(g_argv[(size_t)i]);

@@ -1,14 +1,9 @@
-// The executable's path, the splitting and joining of paths, and paths at
-// the toolkit's boundary and in texts.
+// The executable's path and the splitting and joining of paths.
 #include <unistd.h>
 
 #include <climits>
 #include <cstring>
 
-#include <QFile>
-#include <QString>
-
-#include "framework/FwPeer.h"
 #include "framework/afx.h"
 
 int AfxGetModuleFileName(char* pBuf, int nSize)
@@ -76,48 +71,4 @@ CString AfxMakePath(LPCSTR drive, LPCSTR dir, LPCSTR fname, LPCSTR ext)
         out += ext;
     }
     return out;
-}
-
-QString FwPathToQString(LPCSTR pszPath)
-{
-    return pszPath ? QFile::decodeName(QByteArray(pszPath)) : QString();
-}
-
-CString FwPathFromQString(const QString& path)
-{
-    const QByteArray bytes = QFile::encodeName(path);
-    return CString(bytes.constData(), (int)bytes.size());
-}
-
-CString AfxPathForDisplay(LPCSTR pszPath)
-{
-    std::string out;
-    const QString text = FwPathToQString(pszPath);
-    for (char32_t cp : text.toUcs4()) {
-        BYTE b;
-        if (cp < 0x20 || cp == 0x7F) {
-            out.push_back('?');
-            continue;
-        }
-        if (AfxUnicodeToCp1253(cp, &b)) {
-            out.push_back((char)b);
-            continue;
-        }
-        // The letter without its marks, when the code page has that.
-        std::string plain;
-        bool bOk = true;
-        const QString parts = QString::fromUcs4(&cp, 1).normalized(QString::NormalizationForm_KD);
-        for (char32_t part : parts.toUcs4()) {
-            const QChar::Category cat = QChar::category(part);
-            if (cat == QChar::Mark_NonSpacing || cat == QChar::Mark_SpacingCombining || cat == QChar::Mark_Enclosing)
-                continue;
-            if (!AfxUnicodeToCp1253(part, &b) || b < 0x20) {
-                bOk = false;
-                break;
-            }
-            plain.push_back((char)b);
-        }
-        out += (bOk && !plain.empty()) ? plain : std::string("?");
-    }
-    return CString(out.data(), (int)out.size());
 }
