@@ -33,6 +33,39 @@ CString ExecutablePath()
     return CString(buf);
 }
 
+// The toolkit's own command-line options (its documented ones), which it
+// takes for itself: 1 when the option is followed by its value, 0 when it
+// stands alone, -1 when it is none of them. "--opt" and "-opt=value" too.
+int ToolkitOption(const char* arg)
+{
+    static const char* const kWithValue[] = {
+        "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon",
+        "qwindowtitle", "session", "display", "geometry", "style", "stylesheet", "name", "title", "visual",
+        "fn", "font", "bg", "background", "fg", "foreground", "btn", "button", "im", "inputstyle", "ncols",
+    };
+    static const char* const kAlone[] = {
+        "reverse", "widgetcount", "nograb", "dograb", "sync", "testability", "cmap",
+    };
+    static const char* const kOnlyWithEquals[] = {"qmljsdebugger", "dialogs", "fontengine", "darkmode"};
+    if (!arg || arg[0] != '-' || arg[1] == 0)
+        return -1;
+    std::string opt = arg + (arg[1] == '-' ? 2 : 1);
+    const std::size_t eq = opt.find('=');
+    const bool bEquals = eq != std::string::npos;
+    if (bEquals)
+        opt.resize(eq);
+    for (const char* o : kWithValue)
+        if (opt == o)
+            return bEquals ? 0 : 1;
+    for (const char* o : kAlone)
+        if (opt == o && !bEquals)
+            return 0;
+    for (const char* o : kOnlyWithEquals)
+        if (opt == o && bEquals)
+            return 0;
+    return -1;
+}
+
 }  // namespace
 
 CWinApp* AfxGetApp() { return g_pApp; }
@@ -41,6 +74,11 @@ CWnd* AfxGetMainWnd() { return g_pApp ? g_pApp->m_pMainWnd : nullptr; }
 
 BOOL AfxWinInit(int argc, char** argv)
 {
+    // What the toolkit leaves of the command line (it takes its own options
+    // out of the copy it is given).
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i)
+        args.emplace_back(argv[i] ? argv[i] : "");
     if (!g_pQApp && !QApplication::instance()) {
         g_argStore.clear();
         for (int i = 0; i < argc; ++i)
@@ -62,6 +100,9 @@ BOOL AfxWinInit(int argc, char** argv)
         QApplication::setFont(font);
         FwInstallSessionEndHandlers();
         FwPrepareBeep();
+        args.clear();
+        for (int i = 1; i < g_argc && g_argv[(size_t)i]; ++i)
+            args.emplace_back(g_argv[(size_t)i]);
     }
 
     CWinApp* pApp = g_pApp;
@@ -81,11 +122,17 @@ BOOL AfxWinInit(int argc, char** argv)
     pApp->m_strHelpFilePath = AfxMakePath(drive, dir, fname, ".hlp");
     pApp->m_strProfileName = AfxGetProfilePath();
 
+    // The rest names the file to open, as the file system's bytes.
     CString cmd;
-    for (int i = 1; i < argc; ++i) {
-        if (i > 1)
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        int nKind = ToolkitOption(args[i].c_str());
+        if (nKind >= 0) {
+            i += (std::size_t)nKind;
+            continue;
+        }
+        if (!cmd.IsEmpty())
             cmd += ' ';
-        cmd += argv[i];
+        cmd += args[i].c_str();
     }
     pApp->m_strCmdLine = cmd;
     pApp->m_lpCmdLine = pApp->m_strCmdLine;

@@ -107,6 +107,10 @@ extern const char* const kFwSansFamily;   // "DejaVu Sans"
 QString FwToQString(LPCSTR bytes, int nLength = -1);
 QString FwToQString(const CString& s);
 CString FwFromQString(const QString& s);
+// File names at the boundary: the file system's bytes <-> QString (never
+// through code page 1253).
+QString FwPathToQString(LPCSTR pszPath);
+CString FwPathFromQString(const QString& path);
 // UTF-8 texts of the resource tables.
 QString FwFromUtf8(const char* utf8);
 

@@ -42,6 +42,8 @@
 #define LB_SELECTSTRING (WM_USER + 13)
 #define LB_FINDSTRING (WM_USER + 16)
 #define LB_SETTABSTOPS (WM_USER + 19)
+#define LB_GETITEMDATA (WM_USER + 26)
+#define LB_SETITEMDATA (WM_USER + 27)
 #define LB_FINDSTRINGEXACT (WM_USER + 35)
 #define CB_GETCURSEL (WM_USER + 7)
 #define CB_ADDSTRING (WM_USER + 3)
@@ -176,6 +178,13 @@
 #define AFX_IDP_PARSE_INT 0xF110              // 61712
 #define AFX_IDP_PARSE_INT_RANGE 0xF112        // 61714
 #define AFX_IDP_FILE_NOT_FOUND 0xF121         // 61729
+
+// The help window's texts, in the program's string table.
+#define AFX_IDS_HELP_TITLE 220      // window title; %1 the application's title
+#define AFX_IDS_HELP_BACK 221
+#define AFX_IDS_HELP_FORWARD 222
+#define AFX_IDS_HELP_CONTENTS 223
+#define AFX_IDS_HELP_USING 224      // the page on using help (UTF-8 HTML)
 
 #define AFX_IDC_CONTEXTHELP 30977
 

@@ -463,6 +463,9 @@ public:
     int GetText(int nIndex, CString& rString) const;
     int SelectString(int nStartAfter, LPCSTR lpszItem);
     int FindStringExact(int nIndexStart, LPCSTR lpszFind) const;
+    // A number kept with the item, whatever its text (LB_ERR for no item).
+    LPARAM GetItemData(int nIndex) const;
+    int SetItemData(int nIndex, LPARAM dwItemData);
     BOOL SetTabStops(int nTabStops, const int* rgTabStops);
     void ResetContent();
 };
@@ -552,6 +555,11 @@ int AfxMessageBox(LPCSTR lpszText, UINT nType = MB_OK, UINT nIDHelp = 0);
 int AfxMessageBox(UINT nIDPrompt, UINT nType = MB_OK, UINT nIDHelp = (UINT)-1);
 void AfxFormatString1(CString& rString, UINT nIDS, LPCSTR lpsz1);
 void AfxFormatString2(CString& rString, UINT nIDS, LPCSTR lpsz1, LPCSTR lpsz2);
+// Paths are the file system's bytes (UTF-8 on today's desktops), not code
+// page 1253. A path to be shown inside a code-page-1253 text: what the code
+// page holds as it is (Greek letters in Greek), a letter it lacks without
+// its marks (e for \u00e9), anything else as '?'.
+CString AfxPathForDisplay(LPCSTR pszPath);
 // The standard beep (freedesktop "bell" sound, else the display's bell).
 BOOL MessageBeep(UINT uType);
 // Dialog base units: low word horizontal, high word vertical (pixels per 4

@@ -131,7 +131,7 @@ protected:
 
     void SetUp() override
     {
-        char buf[260];
+        char buf[4096];   // the tests also run from deep folders
         AfxGetModuleFileName(buf, sizeof buf);
         m_dir = fs::path(buf).parent_path();
         m_course = m_dir / "vostrel.dat";

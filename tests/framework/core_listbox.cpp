@@ -48,9 +48,10 @@ protected:
     std::unique_ptr<ControlHost> m_host;
 };
 
-TEST_F(CoreListBox, SortsByCodePageOrderWithCaseFolded)
+// Greek readers' order, not the bytes' (Ά has a lower byte than Α).
+TEST_F(CoreListBox, SortsInGreekOrderWithAccentsAndCaseSecond)
 {
-    const char* expected[] = {"Ann", "anna", "Άννα", "Αλέκος", "Αλεξάνδρα", "Νίκος"};
+    const char* expected[] = {"Ann", "anna", "Αλέκος", "Αλεξάνδρα", "Άννα", "Νίκος"};
     ASSERT_EQ(m_list.GetCount(), 6);
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(Item(i), G(expected[i])) << i;
@@ -64,20 +65,25 @@ struct Search {
     int nFound;
 };
 
-// Items: 0 Ann, 1 anna, 2 Άννα, 3 Αλέκος, 4 Αλεξάνδρα, 5 Νίκος.
+// Items: 0 Ann, 1 anna, 2 Αλέκος, 3 Αλεξάνδρα, 4 Άννα, 5 Νίκος.
 const Search kSearches[] = {
     {false, 0, "ANN", 1},        // starts after the start item
     {false, 1, "ann", 0},        // wraps round to the first
     {false, -1, "Ann", 0},       // -1: from the top
-    {false, 0, "ΆΝ", 2},         // accented capitals fold
-    {false, 0, "άννα", 2},
-    {false, 2, "αλ", 3},
-    {false, 3, "Αλ", 4},         // the second of two matches
+    {false, 0, "ΆΝ", 4},         // accented capitals fold
+    {false, 0, "ΑΝ", 4},         // capitals are written without the tonos
+    {false, 0, "άννα", 4},
+    {false, 0, "Νικ", LB_ERR},   // a small letter's tonos counts
+    {false, 1, "αλ", 2},
+    {false, 2, "Αλ", 3},         // the second of two matches
+    {false, 0, "ΝΙΚ", 5},
     {false, 0, "Μαρία", LB_ERR},
     {false, 0, "Αλέκοςς", LB_ERR},
     {true, 0, "ANN", 0},         // whole text only, wrapping
     {true, 0, "anna", 1},
-    {true, -1, "ΆΝΝΑ", 2},
+    {true, -1, "ΆΝΝΑ", 4},
+    {true, -1, "ΝΙΚΟΣ", 5},
+    {true, -1, "Νίκοσ", 5},      // final sigma or not, the same name
     {true, 0, "An", LB_ERR},     // a prefix is no exact match
     {true, -1, "Νίκος ", LB_ERR},
 };
