@@ -81,7 +81,7 @@ BOOL CDocument::OnOpenDocument(LPCSTR lpszPathName)
     }
     DeleteContents();
     SetModifiedFlag(FALSE);
-    CArchive ar(CArchive::load, lpszPathName);
+    CArchive ar(CArchive::load);
     Serialize(ar);
     SetModifiedFlag(FALSE);
     return TRUE;
@@ -89,7 +89,7 @@ BOOL CDocument::OnOpenDocument(LPCSTR lpszPathName)
 
 BOOL CDocument::OnSaveDocument(LPCSTR lpszPathName)
 {
-    CArchive ar(CArchive::store, lpszPathName);
+    CArchive ar(CArchive::store);
     Serialize(ar);
     // The documents keep nothing in their files: the file is written empty.
     QSaveFile file(FwToQString(lpszPathName));
