@@ -20,7 +20,7 @@ namespace {
 
 CString CpPath(const QString& path)
 {
-    return Cp(path.toUtf8().constData());
+    return CpString(path.toUtf8().constData());
 }
 
 void SendCommand(CWnd* pWnd, UINT nID)

@@ -27,31 +27,17 @@
 #include "guide/CKeyboardButton.h"
 #include "guide/CTypingEdit.h"
 #include "res/resource.h"
+#include "support/CodePage.h"
+#include "support/Program.h"
 #include "typing/CTypingView.h"
 
 namespace fs = std::filesystem;
-
-// Code-page-1253 bytes of a UTF-8 text.
-inline std::string G(const char* utf8)
-{
-    std::string out;
-    EXPECT_TRUE(AfxUtf8ToCp1253(utf8, out)) << utf8;
-    return out;
-}
 
 inline std::string Text(const CWnd& w)
 {
     CString s;
     w.GetWindowText(s);
     return std::string(s);
-}
-
-inline void Pump()
-{
-    for (int i = 0; i < 20; i++) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
 }
 
 struct SeenBox {
@@ -119,12 +105,7 @@ protected:
 
     void TearDown() override
     {
-        if (CWnd* pMain = AfxGetMainWnd())
-            pMain->SendMessage(WM_CLOSE);
-        Pump();
-        for (CDocTemplate* t : theApp.m_templateList)
-            delete t;
-        theApp.m_templateList.clear();
+        CloseProgram();
         AfxTestSetModalObserver(nullptr);
         AfxTestSetBeepHook(nullptr);
         AfxTestSetClock(nullptr);
