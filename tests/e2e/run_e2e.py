@@ -345,8 +345,66 @@ def scenario_installed(bin_dir, display, out_dir):
         t.cleanup()
 
 
+def scenario_lock_indicators(bin_dir, display, out_dir):
+    """The status bar's CAP and NUM follow the lock keys, and a tutor
+    started while a lock is on shows it at once."""
+    t = Tutor(bin_dir, display)
+    try:
+        t.start()
+        choose_player(t, "Νίκος")
+        dismiss_reminder(t)
+        form = main_form(t)
+
+        def pane(label):
+            return t.find(form, lambda a: role(a) == "label" and name(a) == label, "the %s pane" % label)
+
+        def shows(label, on):
+            want = label if on else ""
+            wait_for(lambda: text_of_label(pane(label)) == want, 5, "%s %s" % (label, "on" if on else "off"))
+
+        t.focus_window(TITLE)
+        shows("CAP", False)
+        shows("NUM", False)
+        t.key("Caps_Lock")
+        shows("CAP", True)
+        shows("NUM", False)
+        t.key("Num_Lock")
+        shows("NUM", True)
+        t.key("Caps_Lock")
+        shows("CAP", False)
+        shows("NUM", True)
+
+        # A second tutor started now shows Num Lock on at once; its key
+        # turns it off in both.
+        t2 = Tutor(bin_dir, display)
+        try:
+            t2.start()
+            choose_player(t2, "Νίκος")
+            dismiss_reminder(t2)
+            first, form = form, main_form(t2)
+            shows("NUM", True)
+            t2.key("Num_Lock")
+            shows("NUM", False)
+            form = first
+            shows("NUM", False)
+        finally:
+            t2.stop()
+            t2.cleanup()
+    finally:
+        t.stop()
+        t.cleanup()
+
+
+def text_of_label(acc):
+    """What a status bar pane shows (its name is its caption)."""
+    try:
+        return acc.description or ""
+    except Exception:
+        return None
+
+
 SCENARIOS = [scenario_first_start, scenario_missing_course, scenario_read_only_register, scenario_exam,
-             scenario_session_end, scenario_display_lost, scenario_installed]
+             scenario_session_end, scenario_display_lost, scenario_installed, scenario_lock_indicators]
 
 
 def start_xvfb():

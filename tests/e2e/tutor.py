@@ -103,6 +103,10 @@ def extents(acc):
         return (0, 0, 0, 0)
 
 
+# What an installation of the program holds: the executable, the course, the help.
+PROGRAM_FILES = ("vostrel", "vostrel.dat", "vostrel.hlp")
+
+
 class Tutor:
     """One run of the program from a private copy of its directory."""
 
@@ -110,7 +114,13 @@ class Tutor:
         self.display = display
         self.work = tempfile.mkdtemp(prefix="vostrel-e2e-")
         self.app_dir = os.path.join(self.work, "app")
-        shutil.copytree(bin_dir, self.app_dir, ignore=shutil.ignore_patterns("test_*", "*.ini"))
+        # Only the program, the course and the help: never what a learner's
+        # runs left in the build's folder (the register, the profile).
+        os.makedirs(self.app_dir)
+        for f in PROGRAM_FILES:
+            src = os.path.join(bin_dir, f)
+            if os.path.exists(src):
+                shutil.copy2(src, os.path.join(self.app_dir, f))
         self.config = os.path.join(self.work, "config")
         os.makedirs(self.config)
         self.proc = None
