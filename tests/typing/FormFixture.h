@@ -28,6 +28,7 @@
 #include "guide/CTypingEdit.h"
 #include "res/resource.h"
 #include "support/CodePage.h"
+#include "support/FormCourse.h"
 #include "support/Program.h"
 #include "typing/CTypingView.h"
 
@@ -58,26 +59,8 @@ protected:
     int m_nBeeps = 0;
     std::int64_t m_now = 1000000;
 
-    // The course used by most tests: lesson 1 with a drill of 3 letters and
-    // three lines, lesson 2 with a drill of 0 points and one line, lesson 3
-    // with two lines and no drill, lesson 4 with a one-letter drill and one
-    // line, and three exam lines worth 10, 20 and 30.
-    static const char* DefaultCourse()
-    {
-        return "1#0#ασδφ#3\n"
-               "1#1#αβ#0\n"
-               "1#1#σδ φα#0\n"
-               "1#1#άλφα#0\n"
-               "2#0#ξκλ#0\n"
-               "2#1#κλ#0\n"
-               "3#1#πρώτη#0\n"
-               "3#1#δεύτερη#0\n"
-               "4#0#λλ#2\n"
-               "4#1#λ#0\n"
-               "0#1#αβγδε#10\n"
-               "0#1#ζηθικλμνξ#20\n"
-               "0#1#ορ#30\n";
-    }
+    // The course used by most tests (support/FormCourse.h).
+    static const char* DefaultCourse() { return kFormCourse; }
 
     virtual const char* Course() const { return DefaultCourse(); }
 
