@@ -100,6 +100,7 @@ public:
     void OnGoals();
     void OnListSetFocus();
     void OnLessonChange();
+    void OnExerciseChange();
     void OnNext();
     void OnPrevious();
     LRESULT OnTutorNext(WPARAM wParam, LPARAM lParam);
@@ -135,6 +136,7 @@ private:
     // Fills both lists for practice mode and selects the player's stored
     // position, brought inside the lists first.
     void ShowPracticePosition();
+    void ClearForm();
     CString DrillText(int nLesson) const;
     BOOL IsLetterDrill(int nLesson, int nPos) const;
     static CString FormatInt(int n);

@@ -185,14 +185,25 @@ void CTypingView::OnListSetFocus()
         EndAttempt();
 }
 
+// A change of lesson or exercise by any route (the wheel, the keys, the
+// mouse, assistive technology) ends the running attempt: its line belongs
+// to the position left.
 void CTypingView::OnLessonChange()
 {
     const int nSel = m_cmbLesson.GetCurSel();
     if (nSel == CurrentLesson())
         return;
+    if (m_bRunning)
+        EndAttempt();
     SetLesson(nSel, FALSE);
     FillExerciseList();
     SetExercise(0, TRUE);
+}
+
+void CTypingView::OnExerciseChange()
+{
+    if (m_bRunning)
+        EndAttempt();
 }
 
 LRESULT CTypingView::OnTutorSetMode(WPARAM wParam, LPARAM)

@@ -295,5 +295,13 @@ class Tutor:
     def key(self, *keys):
         subprocess.run(["xdotool", "key", "--delay", "30"] + list(keys), env=self._xenv(), check=True)
 
+    def mouse(self, x, y):
+        subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y)], env=self._xenv(), check=True)
+
+    def click(self, button, repeat=1):
+        subprocess.run(["xdotool", "click", "--repeat", str(repeat), "--delay", "80", str(button)],
+                       env=self._xenv(), check=True)
+        time.sleep(0.15)
+
     def screenshot(self, path):
         subprocess.run(["import", "-window", "root", path], env=self._xenv(), check=False)
