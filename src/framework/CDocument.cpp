@@ -82,7 +82,7 @@ BOOL CDocument::OnOpenDocument(LPCSTR lpszPathName)
     }
     DeleteContents();
     SetModifiedFlag(FALSE);
-    CArchive ar(CArchive::load, lpszPathName);
+    CArchive ar(CArchive::load);
     Serialize(ar);
     SetModifiedFlag(FALSE);
     return TRUE;
@@ -90,7 +90,7 @@ BOOL CDocument::OnOpenDocument(LPCSTR lpszPathName)
 
 BOOL CDocument::OnSaveDocument(LPCSTR lpszPathName)
 {
-    CArchive ar(CArchive::store, lpszPathName);
+    CArchive ar(CArchive::store);
     Serialize(ar);
     // The documents keep nothing in their files: the file is written empty.
     QSaveFile file(FwPathToQString(lpszPathName));

@@ -118,7 +118,6 @@ BOOL AfxWinInit(int argc, char** argv)
         exe = argv[0];
     CString drive, dir, fname, ext;
     AfxSplitPath(exe, &drive, &dir, &fname, &ext);
-    pApp->m_strExeName = fname;
     pApp->m_strHelpFilePath = AfxMakePath(drive, dir, fname, ".hlp");
     pApp->m_strProfileName = AfxGetProfilePath();
 
@@ -135,7 +134,6 @@ BOOL AfxWinInit(int argc, char** argv)
         cmd += args[i].c_str();
     }
     pApp->m_strCmdLine = cmd;
-    pApp->m_lpCmdLine = pApp->m_strCmdLine;
     return TRUE;
 }
 
@@ -146,15 +144,16 @@ BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
 END_MESSAGE_MAP()
 
 CWinApp::CWinApp(LPCSTR lpszAppName)
-    : m_pMainWnd(nullptr), m_lpCmdLine(""), m_strAppName(lpszAppName), m_nMaxMRU(0),
-      m_clrDlgBk(RGB(192, 192, 192)), m_clrDlgText(RGB(0, 0, 0))
+    : m_pMainWnd(nullptr), m_strAppName(lpszAppName), m_nMaxMRU(0)
 {
     g_pApp = this;
-    m_lpCmdLine = m_strCmdLine;
 }
 
 CWinApp::~CWinApp()
 {
+    for (CDocTemplate* pTemplate : m_templateList)
+        delete pTemplate;
+    m_templateList.clear();
     if (g_pApp == this)
         g_pApp = nullptr;
 }
@@ -163,6 +162,12 @@ BOOL CWinApp::InitInstance() { return TRUE; }
 
 namespace {
 const char kRecentSection[] = "Recent File List";
+
+// The profile file: the one derived at start, else the default path.
+CString ProfileFile(const CString& strDerived)
+{
+    return strDerived.IsEmpty() ? AfxGetProfilePath() : strDerived;
+}
 
 CString RecentKey(size_t i)
 {
@@ -176,7 +181,7 @@ CString RecentKey(size_t i)
 int CWinApp::ExitInstance()
 {
     if (m_nMaxMRU > 0) {
-        CString file = m_strProfileName.IsEmpty() ? AfxGetProfilePath() : m_strProfileName;
+        const CString file = ProfileFile(m_strProfileName);
         for (size_t i = 0; i < m_recentFiles.size(); ++i)
             AfxWritePrivateProfileString(file, kRecentSection, RecentKey(i), m_recentFiles[i]);
     }
@@ -185,8 +190,6 @@ int CWinApp::ExitInstance()
 
 void CWinApp::SetDialogBkColor(COLORREF clrCtlBk, COLORREF clrCtlText)
 {
-    m_clrDlgBk = clrCtlBk;
-    m_clrDlgText = clrCtlText;
     FwSetDialogColors(clrCtlBk, clrCtlText);
 }
 
@@ -194,7 +197,7 @@ void CWinApp::LoadStdProfileSettings(UINT nMaxMRU)
 {
     m_nMaxMRU = nMaxMRU;
     m_recentFiles.clear();
-    CString file = m_strProfileName.IsEmpty() ? AfxGetProfilePath() : m_strProfileName;
+    const CString file = ProfileFile(m_strProfileName);
     for (UINT i = 0; i < nMaxMRU; ++i) {
         CString path = AfxGetPrivateProfileString(file, kRecentSection, RecentKey(i), "");
         if (!path.IsEmpty())
@@ -225,7 +228,7 @@ void CWinApp::AddDocTemplate(CDocTemplate* pTemplate)
 
 UINT CWinApp::GetProfileInt(LPCSTR lpszSection, LPCSTR lpszEntry, int nDefault)
 {
-    CString file = m_strProfileName.IsEmpty() ? AfxGetProfilePath() : m_strProfileName;
+    const CString file = ProfileFile(m_strProfileName);
     return AfxGetPrivateProfileInt(file, lpszSection, lpszEntry, nDefault);
 }
 
@@ -236,28 +239,15 @@ BOOL CWinApp::WriteProfileInt(LPCSTR lpszSection, LPCSTR lpszEntry, int nValue)
     return WriteProfileString(lpszSection, lpszEntry, buf);
 }
 
-CString CWinApp::GetProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszDefault)
-{
-    CString file = m_strProfileName.IsEmpty() ? AfxGetProfilePath() : m_strProfileName;
-    return AfxGetPrivateProfileString(file, lpszSection, lpszEntry, lpszDefault ? lpszDefault : "");
-}
-
 BOOL CWinApp::WriteProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszValue)
 {
-    CString file = m_strProfileName.IsEmpty() ? AfxGetProfilePath() : m_strProfileName;
+    const CString file = ProfileFile(m_strProfileName);
     return AfxWritePrivateProfileString(file, lpszSection, lpszEntry, lpszValue);
 }
 
 HICON CWinApp::LoadIcon(UINT nIDResource) const
 {
     return FwLoadIcon(nIDResource);
-}
-
-// The one cursor of the program is the help-mode arrow, which the help mode
-// sets itself; there is nothing to hand out.
-HCURSOR CWinApp::LoadCursor(UINT) const
-{
-    return nullptr;
 }
 
 CDocument* CWinApp::OpenDocumentFile(LPCSTR lpszFileName)

@@ -442,11 +442,6 @@ void FwApplyDialogColors(QWidget* w)
 }
 
 // ---------------------------------------------------------------- modal boxes
-bool FwHasModalObserver()
-{
-    return static_cast<bool>(ModalObserver());
-}
-
 int FwExecModal(QDialog* dlg, CModalBox& info)
 {
     ModalStack().push_back(dlg);

@@ -142,8 +142,6 @@ void FwApplyDialogColors(QWidget* w);
 // turn while the box is open. info.m_fnAnswer must be set by the caller.
 // Returns what exec returned.
 int FwExecModal(QDialog* dlg, CModalBox& info);
-// TRUE when a modal observer is set.
-bool FwHasModalObserver();
 // The test seams' storage (afxtest.h).
 std::function<void(CModalBox&)>& FwModalObserverSlot();
 std::function<void(UINT)>& FwBeepHookSlot();

@@ -166,7 +166,6 @@ public:
     CTime() : m_time(0) {}
     explicit CTime(std::int64_t t) : m_time(t) {}
     static CTime GetCurrentTime();
-    std::int64_t GetTime() const { return m_time; }
     CTimeSpan operator-(const CTime& o) const { return CTimeSpan((LONG)(m_time - o.m_time)); }
 
 private:

@@ -19,14 +19,6 @@ namespace {
 
 const char kTitle[] = "Εκμάθηση Πληκτρολογίου μέσω Υπολογιστή";
 
-void Pump()
-{
-    for (int i = 0; i < 30; i++) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
-
 QMenu* OptionsMenu()
 {
     for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -62,19 +54,8 @@ protected:
 
     void TearDown() override
     {
-        if (CWnd* pMain = AfxGetMainWnd())
-            pMain->SendMessage(WM_CLOSE);
-        Pump();
-        DropTemplates();
+        CloseProgram();
         DataFilesTest::TearDown();
-    }
-
-    // Each start registers its template anew, as a fresh process would.
-    static void DropTemplates()
-    {
-        for (CDocTemplate* t : theApp.m_templateList)
-            delete t;
-        theApp.m_templateList.clear();
     }
 
     // The player dialog gets the name; the reminder box is measured
@@ -101,7 +82,7 @@ protected:
     bool Start()
     {
         if (!AfxGetMainWnd())
-            DropTemplates();
+            DropDocTemplates();
         EXPECT_TRUE(theApp.InitInstance());
         Pump();
         return AfxGetMainWnd() != nullptr;

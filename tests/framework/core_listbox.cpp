@@ -30,7 +30,7 @@ protected:
         m_host = std::make_unique<ControlHost>(&m_owner);
         ASSERT_TRUE(m_list.SubclassDlgItem(kIdcList, &m_owner));
         for (const char* name : {"Νίκος", "Άννα", "anna", "Αλεξάνδρα", "Αλέκος", "Ann"})
-            m_list.AddString(G(name));
+            m_list.AddString(CpString(name));
     }
     void TearDown() override
     {
@@ -54,8 +54,8 @@ TEST_F(CoreListBox, SortsInGreekOrderWithAccentsAndCaseSecond)
     const char* expected[] = {"Ann", "anna", "Αλέκος", "Αλεξάνδρα", "Άννα", "Νίκος"};
     ASSERT_EQ(m_list.GetCount(), 6);
     for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(Item(i), G(expected[i])) << i;
-    EXPECT_EQ(m_list.AddString(G("Ζωή")), 5) << "the index where it went";
+        EXPECT_EQ(Item(i), CpString(expected[i])) << i;
+    EXPECT_EQ(m_list.AddString(CpString("Ζωή")), 5) << "the index where it went";
 }
 
 struct Search {
@@ -93,7 +93,7 @@ TEST_F(CoreListBox, SearchesFoldCaseAndWrap)
     for (const Search& s : kSearches) {
         m_list.SetCurSel(5);
         int nChanges = m_owner.m_nSelChanges;
-        int found = s.bExact ? m_list.FindStringExact(s.nStart, G(s.text)) : m_list.SelectString(s.nStart, G(s.text));
+        int found = s.bExact ? m_list.FindStringExact(s.nStart, CpString(s.text)) : m_list.SelectString(s.nStart, CpString(s.text));
         EXPECT_EQ(found, s.nFound) << s.text << (s.bExact ? " exact" : " prefix") << " from " << s.nStart;
         int expectedSel = (!s.bExact && s.nFound != LB_ERR) ? s.nFound : 5;
         EXPECT_EQ(m_list.GetCurSel(), expectedSel) << s.text;
@@ -117,8 +117,8 @@ TEST_F(CoreListBox, TabStopsInDialogUnitsRepeat)
     const int stop = 40;
     m_list.SetTabStops(1, &stop);
     m_list.ResetContent();
-    EXPECT_EQ(m_list.AddString(G("Μαρία\t120")), 0);
-    EXPECT_EQ(Item(0), G("Μαρία\t120")) << "the text keeps its tab";
+    EXPECT_EQ(m_list.AddString(CpString("Μαρία\t120")), 0);
+    EXPECT_EQ(Item(0), CpString("Μαρία\t120")) << "the text keeps its tab";
     // drawn: the part after the tab starts at the first stop, 40 * 7 / 4 pixels
     auto* w = static_cast<QListWidget*>(m_host->control(kIdcList));
     w->repaint();
@@ -139,8 +139,8 @@ TEST_F(CoreListBox, ComboNotifiesFocusAndUserChoicesOnly)
 {
     CComboBox combo;
     ASSERT_TRUE(combo.SubclassDlgItem(kIdcCombo, &m_owner));
-    combo.AddString(G("Μάθημα 1"));
-    combo.AddString(G("Μάθημα 2"));
+    combo.AddString(CpString("Μάθημα 1"));
+    combo.AddString(CpString("Μάθημα 2"));
     EXPECT_EQ(combo.SetCurSel(1), 1);
     EXPECT_EQ(combo.GetCurSel(), 1);
     EXPECT_EQ(m_owner.m_nComboChanges, 0);
