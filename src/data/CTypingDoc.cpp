@@ -101,6 +101,7 @@ BOOL CTypingDoc::LoadCourse()
     for (int i = 0; i < fresh.GetSize(); i++)
         m_exercises.Add(fresh.GetAt(i));
     fresh.RemoveAll();
+    m_course.Build(m_exercises);
     return TRUE;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/afxwin.h"
+#include "data/CourseIndex.h"
 #include "data/ExerciseEntry.h"
 #include "data/PlayerRecord.h"
 
@@ -37,8 +38,13 @@ public:
     // The course, read-only for the view.
     int GetExerciseCount() const { return m_exercises.GetSize(); }
     const ExerciseEntry* GetExercise(int i) const { return static_cast<const ExerciseEntry*>(m_exercises.GetAt(i)); }
+    // The course's queries, indexed whenever the course is read.
+    const CourseIndex& Course() const { return m_course; }
     // The current player's record (m_nCurrentPlayer kept within the register).
     PlayerRecord& CurrentPlayer();
 
     DECLARE_MESSAGE_MAP()
+
+private:
+    CourseIndex m_course;
 };

@@ -11,6 +11,10 @@ import time
 
 import pyatspi
 
+# Where the tutor's output goes when a run stops (a text stream), set by the
+# harness for each scenario so that a failed run shows it.
+transcript = None
+
 REGISTER_SIZE = 10000
 
 
@@ -205,7 +209,10 @@ class Tutor:
         out = b""
         if self.proc and self.proc.stdout:
             out = self.proc.stdout.read() or b""
-        return out.decode("utf-8", "replace")
+        text = out.decode("utf-8", "replace")
+        if transcript is not None and text:
+            transcript.write("--- the tutor's output (pid %d) ---\n%s\n" % (self.proc.pid, text))
+        return text
 
     def cleanup(self):
         shutil.rmtree(self.work, ignore_errors=True)
@@ -287,6 +294,14 @@ class Tutor:
 
     def key(self, *keys):
         subprocess.run(["xdotool", "key", "--delay", "30"] + list(keys), env=self._xenv(), check=True)
+
+    def mouse(self, x, y):
+        subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y)], env=self._xenv(), check=True)
+
+    def click(self, button, repeat=1):
+        subprocess.run(["xdotool", "click", "--repeat", str(repeat), "--delay", "80", str(button)],
+                       env=self._xenv(), check=True)
+        time.sleep(0.15)
 
     def screenshot(self, path):
         subprocess.run(["import", "-window", "root", path], env=self._xenv(), check=False)
