@@ -10,6 +10,7 @@ import io
 import os
 import re
 import shutil
+import stat
 import struct
 import subprocess
 import sys
@@ -234,6 +235,32 @@ def scenario_read_only_register(bin_dir, display, out_dir):
             os.chmod(t.register_path, 0o644)
         except OSError:
             pass
+        t.cleanup()
+
+
+def scenario_unreadable_register(bin_dir, display, out_dir):
+    """A FIFO where the register belongs (another learner's doing): the tutor
+    says so in Greek naming the file, goes on with an empty register, and at
+    the end neither hangs nor writes over it."""
+    t = Tutor(bin_dir, display)
+    try:
+        os.mkfifo(t.register_path)
+        t.start()
+        box, text = t.alert()
+        t.screenshot(os.path.join(out_dir, "e2e-unreadable-register.png"))
+        check("Δεν είναι δυνατή η ανάγνωση του αρχείου %s." % t.register_path in text,
+              "the unreadable register named, got %r" % text)
+        t.press(t.button(box, "OK"))
+        choose_player(t, "Νίκος")
+        dismiss_reminder(t)
+        exit_with_yes(t, main_form(t))
+        text = answer_alert(t)
+        check("Λάθος κατά την διαδικασία της αποθήκευσης των αποτελεσμάτων." in text, "message 150, got %r" % text)
+        t.wait_exit()
+        check(stat.S_ISFIFO(os.lstat(t.register_path).st_mode), "the FIFO is left as it was")
+        check(t.profile() is None or "LastUser" not in t.profile(), "LastUser not written")
+    finally:
+        t.stop()
         t.cleanup()
 
 
@@ -541,7 +568,8 @@ def scenario_greek_keyboard(bin_dir, display, out_dir):
         xvfb.wait()
 
 
-SCENARIOS = [scenario_first_start, scenario_missing_course, scenario_read_only_register, scenario_exam,
+SCENARIOS = [scenario_first_start, scenario_missing_course, scenario_read_only_register,
+             scenario_unreadable_register, scenario_exam,
              scenario_session_end, scenario_display_lost, scenario_installed, scenario_lock_indicators,
              scenario_greek_keyboard]
 
