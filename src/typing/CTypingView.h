@@ -6,6 +6,7 @@
 #include "framework/afxwin.h"
 
 class CTypingDoc;
+class CourseIndex;
 class CHandsButton;
 class CTypingEdit;
 class CKeyboardButton;
@@ -88,7 +89,7 @@ public:
     BOOL FinishAttempt(BOOL bSkipped);
     int ExamPoints(int n) const;
 
-    static LPCSTR MoodName(int nLevel);
+    static CString MoodName(int nLevel);
 
     // Message handlers
     void OnDestroy();
@@ -109,11 +110,26 @@ public:
     LRESULT OnTutorRemind(WPARAM wParam, LPARAM lParam);
     LRESULT OnTutorRanking(WPARAM wParam, LPARAM lParam);
 
-    // Exam points earned by an exercise worth nPoints typed at fAccuracy
-    // percent: the whole part of nPoints x (fAccuracy / 100), taken exactly.
-    static std::int16_t ExamPointsEarned(std::int16_t nPoints, float fAccuracy);
+    // Shows the reminder box at the end of OnTutorRemind: the box belongs to
+    // the application above, which sets this when it is made.
+    static void (*s_pfnShowReminder)();
 
 private:
+    // The exercise the keys are judged against, looked up when it loads.
+    struct LoadedExercise {
+        std::int16_t nMode = -1;
+        int nLesson = 0;
+        int nPos = 0;
+        BOOL bDrill = FALSE;
+        int nDrillLength = 0;
+        CString strText;
+    };
+    LoadedExercise m_loaded;
+    void LookUpExercise();
+    // The loaded exercise, looked up again when the position has moved
+    // since it loaded.
+    const LoadedExercise& Loaded();
+    const CourseIndex& Course() const;
     // The owned guide controls may be missing (not created): these skip them.
     void SetHandsChar(char ch);
     void SetTypingText(LPCSTR psz);

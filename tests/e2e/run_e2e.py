@@ -5,6 +5,8 @@ read through AT-SPI, then the files it left behind.
 Run under dbus-run-session (see run_e2e.sh)."""
 
 import argparse
+import contextlib
+import io
 import os
 import re
 import shutil
@@ -16,6 +18,7 @@ import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import tutor  # noqa: E402
 from tutor import Failure, Tutor, enabled, extents, name, role, showing, text_of, wait_for, walk  # noqa: E402
 
 TITLE = "Εκμάθηση Πληκτρολογίου μέσω Υπολογιστή"
@@ -343,6 +346,64 @@ def scenario_installed(bin_dir, display, out_dir):
         t.cleanup()
 
 
+def scenario_lock_indicators(bin_dir, display, out_dir):
+    """The status bar's CAP and NUM follow the lock keys, and a tutor
+    started while a lock is on shows it at once."""
+    t = Tutor(bin_dir, display)
+    try:
+        t.start()
+        choose_player(t, "Νίκος")
+        dismiss_reminder(t)
+        form = main_form(t)
+
+        def pane(label):
+            return t.find(form, lambda a: role(a) == "label" and name(a) == label, "the %s pane" % label)
+
+        def shows(label, on):
+            want = label if on else ""
+            wait_for(lambda: text_of_label(pane(label)) == want, 5, "%s %s" % (label, "on" if on else "off"))
+
+        t.focus_window(TITLE)
+        shows("CAP", False)
+        shows("NUM", False)
+        t.key("Caps_Lock")
+        shows("CAP", True)
+        shows("NUM", False)
+        t.key("Num_Lock")
+        shows("NUM", True)
+        t.key("Caps_Lock")
+        shows("CAP", False)
+        shows("NUM", True)
+
+        # A second tutor started now shows Num Lock on at once; its key
+        # turns it off in both.
+        t2 = Tutor(bin_dir, display)
+        try:
+            t2.start()
+            choose_player(t2, "Νίκος")
+            dismiss_reminder(t2)
+            first, form = form, main_form(t2)
+            shows("NUM", True)
+            t2.key("Num_Lock")
+            shows("NUM", False)
+            form = first
+            shows("NUM", False)
+        finally:
+            t2.stop()
+            t2.cleanup()
+    finally:
+        t.stop()
+        t.cleanup()
+
+
+def text_of_label(acc):
+    """What a status bar pane shows (its name is its caption)."""
+    try:
+        return acc.description or ""
+    except Exception:
+        return None
+
+
 def menu_open(t, item):
     """Whether the popup holding the menu item is up."""
     return any(role(a) == "menu item" and name(a).replace("&", "") == item and showing(a) for a in walk(t.app))
@@ -481,7 +542,8 @@ def scenario_greek_keyboard(bin_dir, display, out_dir):
 
 
 SCENARIOS = [scenario_first_start, scenario_missing_course, scenario_read_only_register, scenario_exam,
-             scenario_session_end, scenario_display_lost, scenario_installed, scenario_greek_keyboard]
+             scenario_session_end, scenario_display_lost, scenario_installed, scenario_lock_indicators,
+             scenario_greek_keyboard]
 
 
 def start_xvfb(extra=()):
@@ -509,13 +571,31 @@ def start_xvfb(extra=()):
     return xvfb, ":%d" % n
 
 
+def run_scenario(sc, args):
+    """Runs one scenario; None when it passes, else its log: what it and the
+    tutor printed, and the traceback."""
+    log = io.StringIO()
+    tutor.transcript = log
+    t0 = time.time()
+    try:
+        with contextlib.redirect_stdout(log):
+            sc(args.bin, args.display, args.out)
+        print("PASS %s (%.1f s)" % (sc.__name__, time.time() - t0), flush=True)
+        return None
+    except Exception:
+        traceback.print_exc(file=log)
+        return log.getvalue()
+    finally:
+        tutor.transcript = None
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--bin", required=True, help="directory of the built program")
     ap.add_argument("--out", required=True, help="directory for screenshots")
     ap.add_argument("--only", default="")
     args = ap.parse_args()
-    xvfb, display = start_xvfb()
+    xvfb, args.display = start_xvfb()
     try:
         failed = 0
         ran = 0
@@ -523,20 +603,23 @@ def main():
             if args.only and args.only not in sc.__name__:
                 continue
             ran += 1
-            # A scenario that fails is run once more from scratch, so that a
-            # hiccup of the X server alone does not fail the suite; a real
-            # fault fails both times.
-            for attempt in (1, 2):
-                t0 = time.time()
-                try:
-                    sc(args.bin, display, args.out)
-                    print("PASS %s (%.1f s)" % (sc.__name__, time.time() - t0), flush=True)
-                    break
-                except Exception:
-                    print("FAIL %s (attempt %d)" % (sc.__name__, attempt), flush=True)
-                    traceback.print_exc()
-                    if attempt == 2:
-                        failed += 1
+            # A scenario that fails is run once more from scratch, to tell a
+            # fault (fails twice) from a flaky run (fails once); both fail the
+            # suite, each with the log of its failed run.
+            first = run_scenario(sc, args)
+            if first is None:
+                continue
+            failed += 1
+            print("FAIL %s; running it again" % sc.__name__, flush=True)
+            second = run_scenario(sc, args)
+            if second is None:
+                print("FLAKY %s: failed once, then passed; the failed run:" % sc.__name__)
+                print(first, flush=True)
+            else:
+                print("FAIL %s again; the first run:" % sc.__name__)
+                print(first)
+                print("the second run:")
+                print(second, flush=True)
         print("%d of %d scenarios passed" % (ran - failed, ran))
         return 1 if failed else 0
     finally:
