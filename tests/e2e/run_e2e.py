@@ -128,7 +128,10 @@ def type_checked(t, form, text):
     lose a letter it has to map onto a spare key while the machine is busy;
     a lost letter never reached the tutor, so it is simply typed again."""
     typing = texts(form)[1]
-    done = 0
+    # The field may hold the line's beginning already: go on from there.
+    part = text
+    text = (text_of(typing) or "") + part
+    done = len(text) - len(part)
     tries = 0
     while done < len(text):
         end = text.find(" ", done + 1)
