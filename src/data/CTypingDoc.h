@@ -19,6 +19,12 @@ public:
     CString m_strRegisterPath;
     CString m_strCoursePath;
     std::int16_t m_bRegisterLoaded;
+    // The register as this run read it or last wrote it: a save writes back
+    // only what changed since, over the file as it is then.
+    PlayerRecord m_playersRead[MAX_PLAYERS];
+    // 1 when the register exists but could not be read: it is then never
+    // written in this run.
+    std::int16_t m_bRegisterUnreadable;
 
     void Serialize(CArchive& ar) override;
     void DeleteContents() override;

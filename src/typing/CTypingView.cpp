@@ -24,6 +24,7 @@ BEGIN_MESSAGE_MAP(CTypingView, CFormView)
     ON_CBN_SETFOCUS(IDC_LESSON, OnListSetFocus)
     ON_CBN_SELCHANGE(IDC_LESSON, OnLessonChange)
     ON_CBN_SETFOCUS(IDC_EXERCISE, OnListSetFocus)
+    ON_CBN_SELCHANGE(IDC_EXERCISE, OnExerciseChange)
     ON_BN_CLICKED(IDC_NEXT, OnNext)
     ON_BN_CLICKED(IDC_PREVIOUS, OnPrevious)
     ON_MESSAGE(WM_TUTOR_NEXT, OnTutorNext)
@@ -115,17 +116,22 @@ void CTypingView::OnInitialUpdate()
         m_pTypingEdit->SubclassDlgItem(IDC_TYPING, this);
 
     // Names for the fields that have no label of their own, for screen readers.
-    m_editLine.SetAccessibleName("\xC3\xF1\xE1\xEC\xEC\xDE \xF0\xF1\xEF\xF2 \xE1\xED\xF4\xE9\xE3\xF1\xE1\xF6\xDE");  // Γραμμή προς αντιγραφή
+    CString strName;
+    strName.LoadString(IDS_NAME_LINE);
+    m_editLine.SetAccessibleName(strName);
+    strName.LoadString(IDS_NAME_TYPING);
     if (m_pTypingEdit)
-        m_pTypingEdit->SetAccessibleName(
-            "\xD0\xE5\xE4\xDF\xEF \xF0\xEB\xE7\xEA\xF4\xF1\xEF\xEB\xFC\xE3\xE7\xF3\xE7\xF2");  // Πεδίο πληκτρολόγησης
-    m_cmbLesson.SetAccessibleName("\xCC\xDC\xE8\xE7\xEC\xE1");       // Μάθημα
-    m_cmbExercise.SetAccessibleName("\xA2\xF3\xEA\xE7\xF3\xE7");     // Άσκηση
+        m_pTypingEdit->SetAccessibleName(strName);
+    strName.LoadString(IDS_NAME_LESSON);
+    m_cmbLesson.SetAccessibleName(strName);
+    strName.LoadString(IDS_NAME_EXERCISE);
+    m_cmbExercise.SetAccessibleName(strName);
 
     m_btnStart.EnableWindow(TRUE);
     m_btnEnd.EnableWindow(FALSE);
     m_btnNext.EnableWindow(FALSE);
     m_btnPrevious.EnableWindow(FALSE);
+    ClearForm();
 
     m_nMode = 0;
     ShowPracticePosition();
@@ -219,6 +225,31 @@ void CTypingView::ShowPracticePosition()
 }
 
 // ---------------------------------------------------------------- helpers
+// A new document (Ctrl+N, Ctrl+O) starts on a clean form: nothing of an
+// attempt that ran before stays on it.
+void CTypingView::ClearForm()
+{
+    SetHandsChar('\0');
+    if (m_pKeyboard)
+        m_pKeyboard->ClearKeys();
+    m_editLine.SetWindowText("");
+    SetTypingText("");
+    if (m_pDrillEdit)
+        m_pDrillEdit->SetWindowText("");
+    m_strTyped.Empty();
+    m_chDrill = '\0';
+    m_nDrillCount = 0;
+    m_nKeys = 0;
+    m_nErrors = 0;
+    for (CStatic* pFigure : {&m_stcTime, &m_stcSpeed, &m_stcAccuracy, &m_stcPrevTime, &m_stcPrevSpeed,
+                             &m_stcPrevAccuracy})
+        pFigure->SetWindowText("");
+    if (m_nMood >= 0) {
+        m_stcMood.SendMessage(STM_SETICON, (WPARAM)m_hIconMood2, 0);
+        m_nMood = -1;
+    }
+}
+
 void CTypingView::SetHandsChar(char ch)
 {
     if (m_pHands)

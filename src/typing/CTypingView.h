@@ -89,7 +89,7 @@ public:
     BOOL FinishAttempt(BOOL bSkipped);
     int ExamPoints(int n) const;
 
-    static LPCSTR MoodName(int nLevel);
+    static CString MoodName(int nLevel);
 
     // Message handlers
     void OnDestroy();
@@ -100,6 +100,7 @@ public:
     void OnGoals();
     void OnListSetFocus();
     void OnLessonChange();
+    void OnExerciseChange();
     void OnNext();
     void OnPrevious();
     LRESULT OnTutorNext(WPARAM wParam, LPARAM lParam);
@@ -108,6 +109,10 @@ public:
     LRESULT OnTutorGetMode(WPARAM wParam, LPARAM lParam);
     LRESULT OnTutorRemind(WPARAM wParam, LPARAM lParam);
     LRESULT OnTutorRanking(WPARAM wParam, LPARAM lParam);
+
+    // Shows the reminder box at the end of OnTutorRemind: the box belongs to
+    // the application above, which sets this when it is made.
+    static void (*s_pfnShowReminder)();
 
 private:
     // The exercise the keys are judged against, looked up when it loads.
@@ -131,6 +136,7 @@ private:
     // Fills both lists for practice mode and selects the player's stored
     // position, brought inside the lists first.
     void ShowPracticePosition();
+    void ClearForm();
     CString DrillText(int nLesson) const;
     BOOL IsLetterDrill(int nLesson, int nPos) const;
     static CString FormatInt(int n);

@@ -5,8 +5,6 @@
 
 #include <cstdio>
 
-#include "app/CReminderDlg.h"
-#include "app/CTypingApp.h"
 #include "data/CTypingDoc.h"
 #include "dialogs/CGoalsDlg.h"
 #include "dialogs/CRankingDlg.h"
@@ -187,14 +185,25 @@ void CTypingView::OnListSetFocus()
         EndAttempt();
 }
 
+// A change of lesson or exercise by any route (the wheel, the keys, the
+// mouse, assistive technology) ends the running attempt: its line belongs
+// to the position left.
 void CTypingView::OnLessonChange()
 {
     const int nSel = m_cmbLesson.GetCurSel();
     if (nSel == CurrentLesson())
         return;
+    if (m_bRunning)
+        EndAttempt();
     SetLesson(nSel, FALSE);
     FillExerciseList();
     SetExercise(0, TRUE);
+}
+
+void CTypingView::OnExerciseChange()
+{
+    if (m_bRunning)
+        EndAttempt();
 }
 
 LRESULT CTypingView::OnTutorSetMode(WPARAM wParam, LPARAM)
@@ -239,8 +248,12 @@ void CTypingView::OnGoals()
 
 void CTypingView::OnExit()
 {
-    theApp.OnConfirmExit();
+    // The application's own exit command, with its question.
+    if (CWinApp* pApp = AfxGetApp())
+        pApp->OnCmdMsg(ID_APP_EXIT, CN_COMMAND, nullptr);
 }
+
+void (*CTypingView::s_pfnShowReminder)() = nullptr;
 
 LRESULT CTypingView::OnTutorRemind(WPARAM, LPARAM)
 {
@@ -257,8 +270,8 @@ LRESULT CTypingView::OnTutorRemind(WPARAM, LPARAM)
     if (pFrame != nullptr)
         pFrame->CenterWindow();
 
-    CReminderDlg dlg(nullptr);
-    dlg.DoModal();
+    if (s_pfnShowReminder)
+        s_pfnShowReminder();
     return 0;
 }
 

@@ -5,7 +5,10 @@ read through AT-SPI, then the files it left behind.
 Run under dbus-run-session (see run_e2e.sh)."""
 
 import argparse
+import contextlib
+import io
 import os
+import re
 import shutil
 import struct
 import subprocess
@@ -15,7 +18,8 @@ import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from tutor import Failure, Tutor, enabled, name, role, text_of, wait_for, walk  # noqa: E402
+import tutor  # noqa: E402
+from tutor import Failure, Tutor, enabled, extents, name, role, showing, text_of, wait_for, walk  # noqa: E402
 
 TITLE = "Εκμάθηση Πληκτρολογίου μέσω Υπολογιστή"
 PLAYER = "Επιλογή Χρήστη"
@@ -111,11 +115,50 @@ def labels(form):
 def type_line(t, form, text, wrong_at=None, wrong="x"):
     t.focus_window(TITLE)
     if wrong_at is None:
-        t.type(text)
+        type_checked(t, form, text)
     else:
         t.type(text[:wrong_at])
         t.type(wrong)
         t.type(text[wrong_at:])
+
+
+def type_checked(t, form, text):
+    """Types a line without a wrong key: a word at a time, each checked in
+    the typing field (which holds only what was typed right). xdotool can
+    lose a letter it has to map onto a spare key while the machine is busy;
+    a lost letter never reached the tutor, so it is simply typed again."""
+    typing = texts(form)[1]
+    done = 0
+    tries = 0
+    while done < len(text):
+        end = text.find(" ", done + 1)
+        end = len(text) if end < 0 else end
+        t.type(text[done:end])
+        try:
+            wait_for(lambda: text_of(typing) == text[:end], 3, "")
+            done = end
+            continue
+        except Failure:
+            pass
+        have = text_of(typing) or ""
+        # The line may be complete (the next one shown) or stopped short.
+        if not text.startswith(have) or len(have) < done:
+            return
+        tries += 1
+        check(tries < 20, "typing %r: the field stays at %r" % (text, have))
+        done = len(have)
+        while done < end:
+            t.type(text[done], delay=80)
+            try:
+                wait_for(lambda: len(text_of(typing) or "") > done, 2, "")
+            except Failure:
+                tries += 1
+                check(tries < 20, "typing %r: the field stays at %r" % (text, text_of(typing)))
+                continue
+            have = text_of(typing) or ""
+            if not text.startswith(have):
+                return
+            done = len(have)
 
 
 def exit_with_yes(t, form):
@@ -400,17 +443,155 @@ def text_of_label(acc):
         return None
 
 
+def menu_open(t, item):
+    """Whether the popup holding the menu item is up."""
+    return any(role(a) == "menu item" and name(a).replace("&", "") == item and showing(a) for a in walk(t.app))
+
+
+def scenario_greek_keyboard(bin_dir, display, out_dir):
+    """A Greek layout, as a Greek desktop has it: the fields take only what
+    is typed, the keys reach the menus and the accelerators, the wheel and a
+    new document leave no attempt half-done, the dialogs sit in place."""
+    xvfb, own_display = start_xvfb(["-noreset"])
+    long_name = "Κωνσταντίνα Παπαδοπούλου-Ζήση"   # 29 characters
+    t = Tutor(bin_dir, own_display)
+    try:
+        subprocess.run(["setxkbmap", "-display", own_display, "gr"], check=True)
+        with open(t.register_path, "wb") as f:
+            f.write(player_register([("Άννα", 35), (long_name, 120), ("Νίκος", -7)]))
+        t.start()
+        choose_player(t, "Άννα", new=False)
+        dismiss_reminder(t)
+        form = main_form(t)
+        frame = extents(form)
+        fields = texts(form)
+        line, typing = fields[0], fields[1]
+        start = t.button(form, "Εκκίνηση")
+        nxt = t.button(form, "Επόμενη")
+        end = t.button(form, "Τέλος")
+        t.press(start)
+        t.press(t.button(form, "Επόμενη"))
+        wait_for(lambda: len(line_to_copy(form)) > 3, 10, "a line to copy")
+        text = line_to_copy(form)
+        t.focus_window(TITLE)
+        t.type(text[:2], delay=120)
+        wait_for(lambda: text_of(typing) == text[:2], 5, "the first two keys typed, have %r" % text_of(typing))
+
+        # Alt+Ε opens the menu "Επιλογές", not the button "Επόμενη".
+        t.key("alt+Greek_epsilon")
+        wait_for(lambda: menu_open(t, "Εξάσκηση"), 5, "the menu Επιλογές after Alt+Ε")
+        t.key("Escape")
+        wait_for(lambda: not menu_open(t, "Εξάσκηση"), 5, "the menu closed")
+        # F10 opens the first menu.
+        t.key("F10")
+        wait_for(lambda: menu_open(t, "Εξάσκηση"), 5, "the menu Επιλογές after F10")
+        t.key("Escape")
+        wait_for(lambda: not menu_open(t, "Εξάσκηση"), 5, "the menu closed")
+        t.key("Escape")
+        time.sleep(0.3)
+        # Alt alone, then Down: the menu bar takes the keyboard.
+        t.key("Alt_L")
+        time.sleep(0.3)
+        t.key("Down")
+        wait_for(lambda: menu_open(t, "Εξάσκηση"), 5, "the menu Επιλογές after Alt and Down")
+        t.key("Escape")
+        t.key("Escape")
+        time.sleep(0.3)
+        check(enabled(end) and text_of(typing) == text[:2], "the attempt runs on: %r" % text_of(typing))
+
+        # The typing field takes nothing but keys: no middle-click paste of
+        # a word selected in the line, no context menu, no Ctrl+V (ω).
+        lx, ly, lw, lh = extents(line)
+        tx, ty, tw, th = extents(typing)
+        t.mouse(lx + 12, ly + lh // 2)
+        t.click(1, repeat=2)
+        t.mouse(tx + tw // 2, ty + th // 2)
+        t.click(2)
+        t.click(3)
+        time.sleep(0.5)
+        menus = [name(a) for a in walk(t.app) if role(a) == "menu item" and showing(a)
+                 and name(a).replace("&", "") not in ("Επιλογές", "Βοήθεια")]
+        check(not menus, "no context menu on the typing field: %r" % menus)
+        t.key("Escape")
+        t.click(1)
+        t.key("ctrl+Greek_omega", "shift+Insert")
+        time.sleep(0.5)
+        check(text_of(typing) == text[:2], "nothing pasted into the typing field: %r" % text_of(typing))
+
+        # The wheel over the lesson list, which has not the focus, turns nothing.
+        lesson = t.find(form, lambda a: role(a) == "combo box", "the lesson list")
+        before = [(name(c), text_of(c)) for c in walk(form) if role(c) == "combo box"]
+        cx, cy, cw, ch = extents(lesson)
+        t.mouse(cx + cw // 2, cy + ch // 2)
+        t.click(5, repeat=2)
+        time.sleep(0.5)
+        after = [(name(c), text_of(c)) for c in walk(form) if role(c) == "combo box"]
+        check(after == before, "the lists stay at their place: %r, then %r" % (before, after))
+        check(enabled(end) and text_of(typing) == text[:2], "the attempt runs on after the wheel")
+        t.mouse(tx + tw // 2, ty + th // 2)
+        t.click(1)
+        t.type(text[2:4], delay=120)
+        wait_for(lambda: text_of(typing) == text[:4], 5, "two keys more, have %r" % text_of(typing))
+        time.sleep(1.2)
+        os.makedirs(out_dir, exist_ok=True)
+        t.screenshot(os.path.join(out_dir, "e2e-greek-form.png"))
+
+        # Ctrl+N (ν) in the middle of the line: a clean form afterwards.
+        t.key("ctrl+Greek_nu")
+        dlg = t.window(PLAYER, 20)
+        accept = t.button(dlg, "Αποδοχή")
+        wait_for(lambda: enabled(accept), 5, "Accept enabled")
+        t.press(accept)
+        t.gone(PLAYER)
+        dismiss_reminder(t)
+        wait_for(lambda: line_to_copy(form) == "" and text_of(texts(form)[1]) == "", 5, "the fields emptied")
+        figures = [x for x in labels(form) if re.fullmatch(r"-?\d+%?|\d\d:\d\d", x)]
+        check(sorted(figures) == sorted(["80%", "60", "35"]), "only the goals and the grade: %r" % figures)
+        check(enabled(start) and not enabled(end), "the form is idle")
+
+        # Dialogs at their template place in the frame's client area, which
+        # begins under the menu bar.
+        bar = t.find(form, lambda a: role(a) == "menu bar", "the menu bar")
+        bx, by, bw, bh = extents(bar)
+        fx, fy = frame[0], by + bh
+        def dialog_at(open_it, title, dlu, close):
+            open_it()
+            d = t.window(title)
+            want = (fx + (dlu[0] * 7 + 2) // 4, fy + (dlu[1] * 14 + 4) // 8)
+            wait_for(lambda: extents(d)[:2] == want, 5, "%s at %r, is at %r" % (title, want, extents(d)[:2]))
+            if title == "Κατάταξη Βαθμολογίας":
+                time.sleep(0.5)
+                t.screenshot(os.path.join(out_dir, "e2e-ranking.png"))
+                items = [name(a) for a in walk(d) if role(a) == "list item"]
+                check(any(long_name in x and x.rstrip().endswith("120") for x in items), "the long name: %r" % items)
+            t.press(t.button(d, close))
+            t.gone(title)
+        item = lambda label: t.find(t.app, lambda a: role(a) == "menu item" and name(a).replace("&", "") == label,
+                                    "the menu item %r" % label)
+        dialog_at(lambda: t.press(item("Κατάταξη....")), "Κατάταξη Βαθμολογίας", (0, 0), "Έξοδος")
+        dialog_at(lambda: t.press(t.button(form, "Στόχοι...")), "Στόχοι", (0, 0), "Ακύρωση")
+        dialog_at(lambda: t.press(item("Περί...")), "Περί", (34, 22), "OK")
+        exit_with_yes(t, form)
+        check(t.wait_exit() == 0, "the tutor ends normally")
+    finally:
+        t.stop()
+        t.cleanup()
+        xvfb.kill()
+        xvfb.wait()
+
+
 SCENARIOS = [scenario_first_start, scenario_missing_course, scenario_read_only_register, scenario_exam,
-             scenario_session_end, scenario_display_lost, scenario_installed, scenario_lock_indicators]
+             scenario_session_end, scenario_display_lost, scenario_installed, scenario_lock_indicators,
+             scenario_greek_keyboard]
 
 
-def start_xvfb():
+def start_xvfb(extra=()):
     """An X server of our own: (process, display name). The server picks a
     free display itself and tells it through a pipe, so that runs side by
     side never race for one."""
     rfd, wfd = os.pipe()
     xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(wfd), "-screen", "0", "1280x1024x24",
-                             "-nolisten", "tcp"],
+                             "-nolisten", "tcp"] + list(extra),
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, pass_fds=(wfd,))
     os.close(wfd)
     got = b""
@@ -429,13 +610,31 @@ def start_xvfb():
     return xvfb, ":%d" % n
 
 
+def run_scenario(sc, args):
+    """Runs one scenario; None when it passes, else its log: what it and the
+    tutor printed, and the traceback."""
+    log = io.StringIO()
+    tutor.transcript = log
+    t0 = time.time()
+    try:
+        with contextlib.redirect_stdout(log):
+            sc(args.bin, args.display, args.out)
+        print("PASS %s (%.1f s)" % (sc.__name__, time.time() - t0), flush=True)
+        return None
+    except Exception:
+        traceback.print_exc(file=log)
+        return log.getvalue()
+    finally:
+        tutor.transcript = None
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--bin", required=True, help="directory of the built program")
     ap.add_argument("--out", required=True, help="directory for screenshots")
     ap.add_argument("--only", default="")
     args = ap.parse_args()
-    xvfb, display = start_xvfb()
+    xvfb, args.display = start_xvfb()
     try:
         failed = 0
         ran = 0
@@ -443,20 +642,23 @@ def main():
             if args.only and args.only not in sc.__name__:
                 continue
             ran += 1
-            # A scenario that fails is run once more from scratch, so that a
-            # hiccup of the X server alone does not fail the suite; a real
-            # fault fails both times.
-            for attempt in (1, 2):
-                t0 = time.time()
-                try:
-                    sc(args.bin, display, args.out)
-                    print("PASS %s (%.1f s)" % (sc.__name__, time.time() - t0), flush=True)
-                    break
-                except Exception:
-                    print("FAIL %s (attempt %d)" % (sc.__name__, attempt), flush=True)
-                    traceback.print_exc()
-                    if attempt == 2:
-                        failed += 1
+            # A scenario that fails is run once more from scratch, to tell a
+            # fault (fails twice) from a flaky run (fails once); both fail the
+            # suite, each with the log of its failed run.
+            first = run_scenario(sc, args)
+            if first is None:
+                continue
+            failed += 1
+            print("FAIL %s; running it again" % sc.__name__, flush=True)
+            second = run_scenario(sc, args)
+            if second is None:
+                print("FLAKY %s: failed once, then passed; the failed run:" % sc.__name__)
+                print(first, flush=True)
+            else:
+                print("FAIL %s again; the first run:" % sc.__name__)
+                print(first)
+                print("the second run:")
+                print(second, flush=True)
         print("%d of %d scenarios passed" % (ran - failed, ran))
         return 1 if failed else 0
     finally:
