@@ -129,6 +129,14 @@ def type_checked(t, form, text):
     lose a letter it has to map onto a spare key while the machine is busy;
     a lost letter never reached the tutor, so it is simply typed again."""
     typing = texts(form)[1]
+    # The field may already hold the line's beginning (typed before this
+    # part): what is typed here follows it.
+    before = text_of(typing) or ""
+
+    def typed():
+        have = text_of(typing) or ""
+        return have[len(before):] if have.startswith(before) else None
+
     done = 0
     tries = 0
     while done < len(text):
@@ -136,14 +144,14 @@ def type_checked(t, form, text):
         end = len(text) if end < 0 else end
         t.type(text[done:end])
         try:
-            wait_for(lambda: text_of(typing) == text[:end], 3, "")
+            wait_for(lambda: typed() == text[:end], 3, "")
             done = end
             continue
         except Failure:
             pass
-        have = text_of(typing) or ""
+        have = typed()
         # The line may be complete (the next one shown) or stopped short.
-        if not text.startswith(have) or len(have) < done:
+        if have is None or not text.startswith(have) or len(have) < done:
             return
         tries += 1
         check(tries < 20, "typing %r: the field stays at %r" % (text, have))
@@ -151,13 +159,13 @@ def type_checked(t, form, text):
         while done < end:
             t.type(text[done], delay=80)
             try:
-                wait_for(lambda: len(text_of(typing) or "") > done, 2, "")
+                wait_for(lambda: len(typed() or "") > done, 2, "")
             except Failure:
                 tries += 1
                 check(tries < 20, "typing %r: the field stays at %r" % (text, text_of(typing)))
                 continue
-            have = text_of(typing) or ""
-            if not text.startswith(have):
+            have = typed()
+            if have is None or not text.startswith(have):
                 return
             done = len(have)
 
