@@ -126,39 +126,44 @@ def type_checked(t, form, text):
     """Types a line without a wrong key: a word at a time, each checked in
     the typing field (which holds only what was typed right). xdotool can
     lose a letter it has to map onto a spare key while the machine is busy;
-    a lost letter never reached the tutor, so it is simply typed again."""
+    a lost letter never reached the tutor, so it is simply typed again.
+    The field may already hold the line's beginning, typed before."""
     typing = texts(form)[1]
-    done = 0
+    base = text_of(typing) or ""
+
+    def typed():
+        """What of text the field holds, or None when it holds something
+        else (the line is complete and the next one shown)."""
+        have = text_of(typing) or ""
+        if not have.startswith(base) or not text.startswith(have[len(base):]):
+            return None
+        return have[len(base):]
+
+    # The whole line first, as a person types it; only what was lost is
+    # typed again, a piece at a time. Each piece ends with its space: a
+    # letter that xdotool must map onto a spare key is lost most often as
+    # the last of what it types.
+    line = line_to_copy(form)
+
+    def finished():
+        return typed() == text or line_to_copy(form) != line
+
+    t.type(text)
     tries = 0
-    while done < len(text):
-        end = text.find(" ", done + 1)
-        end = len(text) if end < 0 else end
-        t.type(text[done:end])
+    while True:
         try:
-            wait_for(lambda: text_of(typing) == text[:end], 3, "")
-            done = end
-            continue
+            wait_for(finished, 3, "")
+            return
         except Failure:
             pass
-        have = text_of(typing) or ""
-        # The line may be complete (the next one shown) or stopped short.
-        if not text.startswith(have) or len(have) < done:
+        have = typed()
+        if have is None:
             return
         tries += 1
         check(tries < 20, "typing %r: the field stays at %r" % (text, have))
-        done = len(have)
-        while done < end:
-            t.type(text[done], delay=80)
-            try:
-                wait_for(lambda: len(text_of(typing) or "") > done, 2, "")
-            except Failure:
-                tries += 1
-                check(tries < 20, "typing %r: the field stays at %r" % (text, text_of(typing)))
-                continue
-            have = text_of(typing) or ""
-            if not text.startswith(have):
-                return
-            done = len(have)
+        space = text.find(" ", len(have))
+        end = len(text) if space < 0 else space + 1
+        t.type(text[len(have):end])
 
 
 def exit_with_yes(t, form):
