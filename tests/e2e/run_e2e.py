@@ -574,6 +574,16 @@ def scenario_greek_keyboard(bin_dir, display, out_dir):
         dialog_at(lambda: t.press(item("Κατάταξη....")), "Κατάταξη Βαθμολογίας", (0, 0), "Έξοδος")
         dialog_at(lambda: t.press(t.button(form, "Στόχοι...")), "Στόχοι", (0, 0), "Ακύρωση")
         dialog_at(lambda: t.press(item("Περί...")), "Περί", (34, 22), "OK")
+
+        # Under a Latin layout the menus' keys are the same.
+        subprocess.run(["setxkbmap", "-display", own_display, "us"], check=True)
+        time.sleep(0.5)
+        t.focus_window(TITLE)
+        for keys in (["F10"], ["Alt_L", "Down"]):
+            t.key(*keys)
+            wait_for(lambda: menu_open(t, "Εξάσκηση"), 5, "the menu Επιλογές after %r, Latin layout" % keys)
+            t.key("Escape", "Escape")
+            wait_for(lambda: not menu_open(t, "Εξάσκηση"), 5, "the menu closed")
         exit_with_yes(t, form)
         check(t.wait_exit() == 0, "the tutor ends normally")
     finally:
