@@ -635,7 +635,7 @@ def scenario_wayland_keys(bin_dir, display, out_dir):
         form = accept_player()
         t.key("ctrl+Greek_nu")   # Ctrl+N
         form = accept_player()
-        for keys in (["alt+Greek_epsilon"], ["F10"]):
+        for keys in (["alt+Greek_epsilon"], ["F10"], ["Alt_L", "Down"]):
             t.key(*keys)
             wait_for(lambda: menu_open(t, "Εξάσκηση"), 5, "the menu Επιλογές after %r under Wayland" % keys)
             t.key("Escape", "Escape")
