@@ -175,7 +175,8 @@ TEST(CommandLine, ToolkitOptionsAreNoFileName)
     };
     CWinApp* pApp = AfxGetApp();
     ASSERT_NE(pApp, nullptr);
-    const CString saved[] = {pApp->m_strCmdLine, pApp->m_strAppName, pApp->m_strHelpFilePath, pApp->m_strProfileName};
+    const CString saved[] = {pApp->m_strCmdLine, pApp->m_strAppName, pApp->m_strHelpFilePath,
+                             pApp->m_strProfileName};
     for (const Case& c : cases) {
         std::vector<std::string> store = {"vostrel"};
         for (const char* a : c.args)
