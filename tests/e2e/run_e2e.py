@@ -295,8 +295,12 @@ def scenario_unreadable_register(bin_dir, display, out_dir):
 
 
 def scenario_exam(bin_dir, display, out_dir):
-    t = Tutor(bin_dir, display)
+    # Typed on a Greek layout, as a learner types it: xdotool then has to
+    # map only the accented letters onto a spare key.
+    xvfb, own_display = start_xvfb(["-noreset"])
+    t = Tutor(bin_dir, own_display)
     try:
+        subprocess.run(["setxkbmap", "-display", own_display, "gr"], check=True)
         with open(t.register_path, "wb") as f:
             f.write(player_register([("Μαρία", 0)]))
         exam = [c for c in read_course(t.course_path) if c[0] == 0]
@@ -323,6 +327,8 @@ def scenario_exam(bin_dir, display, out_dir):
     finally:
         t.stop()
         t.cleanup()
+        xvfb.kill()
+        xvfb.wait()
 
 
 def interrupted_lesson(bin_dir, display, interrupt):
@@ -339,8 +345,10 @@ def interrupted_lesson(bin_dir, display, interrupt):
         t.press(t.button(form, "Εκκίνηση"))
         nxt = t.button(form, "Επόμενη")
         wait_for(lambda: enabled(nxt), 5, "Next enabled")
-        t.press(nxt)
-        t.press(nxt)
+        lines = [c[2] for c in read_course(t.course_path) if c[0] == 1 and c[1] != 0]
+        for n in (0, 1):
+            t.press(nxt)
+            wait_for(lambda: line_to_copy(form) == lines[n], 10, "exercise %d on the form" % (n + 1))
         time.sleep(0.5)
         interrupt(t)
         recs = {r["name"]: r for r in Tutor.records(t.register())}
