@@ -178,8 +178,9 @@ def scenario_first_start(bin_dir, display, out_dir):
         # The letter drill of the first lesson.
         drill = next(c for c in course if c[0] == 1 and c[1] == 0)
         t.press(t.button(form, "Εκκίνηση"))
-        hands = t.find(form, lambda a: role(a) == "push button" and ":" in name(a)
-                       and name(a)[:1] in drill[2], "the hands display")
+        # An accented letter has no finger, so its name is the letter alone.
+        hands = t.find(form, lambda a: role(a) == "push button" and name(a)[:1] in drill[2]
+                       and (":" in name(a) or len(name(a)) == 1), "the hands display")
         time.sleep(0.5)
         done = 0
         first = next(c for c in course if c[0] == 1 and c[1] != 0)
