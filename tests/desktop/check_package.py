@@ -1,0 +1,125 @@
+#!/usr/bin/python3
+"""Builds the Debian package from the build tree and checks it: lintian
+without errors, the layout of a system-wide install (everything root's,
+nothing of the program writable by group or others, no set-ID bits, the
+register link into the data directory), the metadata and the manual page
+as installed. Exits 77 (skipped) when the Debian tools are missing."""
+
+import os
+import shutil
+import stat
+import subprocess
+import sys
+import tarfile
+import tempfile
+
+SKIP = 77
+APP_ID = "io.github.vostrel.Vostrel"
+
+
+def fail(why):
+    print("FAIL: " + why)
+    sys.exit(1)
+
+
+def run(cmd, **kw):
+    return subprocess.run(cmd, capture_output=True, text=True, **kw)
+
+
+def members(deb):
+    """The entries of the package's data archive: {path: TarInfo}."""
+    with tempfile.TemporaryDirectory() as d:
+        tar = os.path.join(d, "data.tar")
+        with open(tar, "wb") as out:
+            subprocess.run(["dpkg-deb", "--fsys-tarfile", deb], stdout=out, check=True)
+        with tarfile.open(tar) as t:
+            return {os.path.normpath(m.name).lstrip("./") or ".": m for m in t.getmembers()}
+
+
+def check_layout(entries):
+    need_files = ["usr/lib/vostrel/vostrel", "usr/lib/vostrel/vostrel.dat", "usr/lib/vostrel/vostrel.hlp",
+                  "usr/share/applications/%s.desktop" % APP_ID, "usr/share/metainfo/%s.metainfo.xml" % APP_ID,
+                  "usr/share/man/man1/vostrel.1.gz", "usr/share/doc/vostrel/copyright",
+                  "usr/share/doc/vostrel/changelog.Debian.gz"]
+    need_files += ["usr/share/icons/hicolor/%dx%d/apps/vostrel.png" % (s, s) for s in (32, 48, 64, 128)]
+    for f in need_files:
+        if f not in entries or not entries[f].isfile():
+            fail("the package lacks the file " + f)
+    links = {"usr/bin/vostrel": "../lib/vostrel/vostrel",
+             "usr/lib/vostrel/vostrel.inf": "/var/lib/vostrel/vostrel.inf"}
+    for path, target in links.items():
+        m = entries.get(path)
+        if m is None or not m.issym() or m.linkname != target:
+            fail("%s is not a link to %s" % (path, target))
+    data = entries.get("var/lib/vostrel")
+    if data is None or not data.isdir():
+        fail("no data directory /var/lib/vostrel")
+    if not (entries["usr/lib/vostrel/vostrel"].mode & stat.S_IXOTH):
+        fail("the program cannot be run by every user")
+    for path, m in entries.items():
+        if m.uid != 0 or m.gid != 0:
+            fail("%s is owned by %d:%d, not root" % (path, m.uid, m.gid))
+        if m.issym():
+            continue
+        if m.mode & (stat.S_IWGRP | stat.S_IWOTH):
+            fail("%s may be written by its group or others (%o)" % (path, m.mode))
+        if m.mode & (stat.S_ISUID | stat.S_ISGID):
+            fail("%s has a set-ID bit (%o)" % (path, m.mode))
+
+
+def check_installed_files(deb, work):
+    root = os.path.join(work, "root")
+    subprocess.run(["dpkg-deb", "-x", deb, root], check=True)
+    desktop = os.path.join(root, "usr/share/applications/%s.desktop" % APP_ID)
+    with open(desktop, encoding="utf-8") as f:
+        if "\nExec=/usr/bin/vostrel\n" not in f.read():
+            fail("the desktop entry does not start /usr/bin/vostrel")
+    if shutil.which("desktop-file-validate"):
+        r = run(["desktop-file-validate", desktop])
+        if r.returncode or r.stdout.strip() or r.stderr.strip():
+            fail("desktop-file-validate on the installed entry:\n" + r.stdout + r.stderr)
+    if shutil.which("appstreamcli"):
+        r = run(["appstreamcli", "validate", "--no-net", "--pedantic",
+                 os.path.join(root, "usr/share/metainfo/%s.metainfo.xml" % APP_ID)])
+        if r.returncode:
+            fail("appstreamcli on the installed metadata:\n" + r.stdout + r.stderr)
+    if shutil.which("man"):
+        r = run(["man", "--warnings", "-l", os.path.join(root, "usr/share/man/man1/vostrel.1.gz")],
+                env=dict(os.environ, MANWIDTH="80", MAN_KEEP_FORMATTING="0"))
+        if r.returncode or r.stderr.strip():
+            fail("the manual page does not format cleanly:\n" + r.stderr)
+        if "vostrel - Greek touch-typing tutor" not in r.stdout.replace("\u2010", "-"):
+            fail("the manual page has no NAME line:\n" + r.stdout[:400])
+
+
+def main():
+    build = os.path.abspath(sys.argv[1])
+    tools = ["cpack", "dpkg-deb", "dpkg-shlibdeps", "lintian"]
+    missing = [t for t in tools if not shutil.which(t)]
+    if missing:
+        print("SKIP: no Debian packaging tools (%s)" % ", ".join(missing))
+        return SKIP
+    with tempfile.TemporaryDirectory(prefix="vostrel-deb-") as work:
+        r = run(["cpack", "-G", "DEB", "--config", os.path.join(build, "CPackConfig.cmake"), "-B", work])
+        if r.returncode:
+            fail("cpack:\n" + r.stdout + r.stderr)
+        debs = [f for f in os.listdir(work) if f.startswith("vostrel_") and f.endswith(".deb")]
+        if len(debs) != 1:
+            fail("cpack made %r" % debs)
+        deb = os.path.join(work, debs[0])
+        r = run(["dpkg-deb", "-f", deb, "Depends"])
+        for dep in ("libqt6widgets6", "libc6", "qt6-qpa-plugins"):
+            if dep not in r.stdout:
+                fail("the package does not depend on %s: %s" % (dep, r.stdout))
+        check_layout(members(deb))
+        check_installed_files(deb, work)
+        r = run(["lintian", "--fail-on", "error", deb])
+        print(r.stdout + r.stderr)
+        if r.returncode:
+            fail("lintian found errors")
+    print("PASS: %s" % debs[0])
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
