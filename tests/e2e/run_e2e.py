@@ -347,13 +347,13 @@ SCENARIOS = [scenario_first_start, scenario_missing_course, scenario_read_only_r
              scenario_session_end, scenario_display_lost, scenario_installed]
 
 
-def start_xvfb():
+def start_xvfb(*options):
     """An X server of our own: (process, display name). The server picks a
     free display itself and tells it through a pipe, so that runs side by
-    side never race for one."""
+    side never race for one. Options go to Xvfb as they are."""
     rfd, wfd = os.pipe()
     xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(wfd), "-screen", "0", "1280x1024x24",
-                             "-nolisten", "tcp"],
+                             "-nolisten", "tcp", *options],
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, pass_fds=(wfd,))
     os.close(wfd)
     got = b""
