@@ -49,9 +49,6 @@ void FwInitPaintDC(CDC* pDC, QPainter* p, QWidget* w);
 // Makes pDC a context of window w that measures with its font and draws nothing.
 void FwInitWindowDC(CDC* pDC, QWidget* w);
 
-// Decodes the bytes of a .bmp file: 1, 4, 8 and 24 bits per pixel,
-// uncompressed, RLE4 and RLE8. A null image when the bytes are no picture.
+// Decodes the bytes of a .bmp file (uncompressed or run-length encoded) to
+// Format_RGB32; a null image when the bytes are no picture.
 QImage FwDecodeBmp(const unsigned char* data, std::size_t size);
-// Decodes a device-independent bitmap without file header (pixel data
-// after the header and palette), of the given height (positive: bottom-up).
-QImage FwDecodeDib(const unsigned char* data, std::size_t size, int nHeightOverride = 0);
