@@ -8,26 +8,35 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 #include "framework/FwGdi.h"
 #include "framework/FwPeer.h"
 
 namespace {
 
 // The pictures of an .ico file, each with its mask as transparency.
-HICON DecodeIcon(const unsigned char* data, std::size_t size)
+std::vector<QImage> DecodeIconImages(const unsigned char* data, std::size_t size)
 {
+    std::vector<QImage> images;
     QBuffer buffer;
     buffer.setData(reinterpret_cast<const char*>(data), (qsizetype)size);
     QImageReader reader(&buffer, "ico");
-    auto* h = new HICON__;
-    QImage best;
     for (int i = 0; i < std::max(1, reader.imageCount()); ++i) {
         if (i > 0 && !reader.jumpToImage(i))
             break;
         QImage img = reader.read();
-        if (img.isNull())
-            continue;
-        img = img.convertToFormat(QImage::Format_ARGB32);
+        if (!img.isNull())
+            images.push_back(img.convertToFormat(QImage::Format_ARGB32));
+    }
+    return images;
+}
+
+// The icon of the .ico file, with the pictures of its twice-the-size twin.
+HICON DecodeIcon(const BinaryResource* r, const BinaryResource* r2x)
+{
+    auto* h = new HICON__;
+    QImage best;
+    for (const QImage& img : DecodeIconImages(r->data, r->size)) {
         h->icon.addPixmap(QPixmap::fromImage(img));
         if (best.isNull() || img.width() == 32)
             best = img;
@@ -37,6 +46,15 @@ HICON DecodeIcon(const unsigned char* data, std::size_t size)
         return nullptr;
     }
     h->pixmap = QPixmap::fromImage(best);
+    if (r2x) {
+        for (const QImage& img : DecodeIconImages(r2x->data, r2x->size)) {
+            h->icon.addPixmap(QPixmap::fromImage(img));
+            if (img.size() == best.size() * 2) {
+                h->pixmap2x = QPixmap::fromImage(img);
+                h->pixmap2x.setDevicePixelRatio(2);
+            }
+        }
+    }
     return h;
 }
 
@@ -75,7 +93,7 @@ HICON FwLoadIcon(UINT nID)
         return it->second.get();
     HICON h = nullptr;
     if (const BinaryResource* r = AfxFindIcon(nID))
-        h = DecodeIcon(r->data, r->size);
+        h = DecodeIcon(r, AfxFindIcon2x(nID));
     cache.emplace(nID, std::unique_ptr<HICON__>(h));
     return h;
 }
@@ -83,6 +101,11 @@ HICON FwLoadIcon(UINT nID)
 QIcon FwIcon(HICON hIcon)
 {
     return hIcon ? hIcon->icon : QIcon();
+}
+
+const QPixmap& FwIconPixmap(HICON hIcon, qreal dpr)
+{
+    return dpr >= kFwHiDpiRatio && !hIcon->pixmap2x.isNull() ? hIcon->pixmap2x : hIcon->pixmap;
 }
 
 // ---------------------------------------------------------------- objects
@@ -174,6 +197,13 @@ BOOL CBitmap::LoadBitmap(UINT nIDResource)
     m_pPeer = new CGdiPeer;
     m_pPeer->kind = CGdiPeer::Bitmap;
     m_pPeer->image = img;
+    if (const BinaryResource* r2x = AfxFindBitmap2x(nIDResource)) {
+        QImage img2x = FwDecodeBmp(r2x->data, r2x->size);
+        if (img2x.size() == img.size() * 2) {
+            img2x.setDevicePixelRatio(2);
+            m_pPeer->image2x = img2x;
+        }
+    }
     return TRUE;
 }
 

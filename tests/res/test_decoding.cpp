@@ -1,7 +1,7 @@
-// Every picture of the program as the framework decodes it for drawing:
-// each pixel the colour of its palette entry in the file, read back here
-// with the tests' own reader, and each pixel under an icon's mask fully
-// transparent.
+// Every picture of the program, and its twin at twice the size, as the
+// framework decodes it for drawing: each pixel the colour of its palette
+// entry in the file, read back here with the tests' own reader, and each
+// pixel under an icon's mask fully transparent.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -38,16 +38,18 @@ TEST(PictureDecoding, EveryBitmapToItsFilesColours)
     const ResourceTable* table = AfxGetResourceTable();
     ASSERT_NE(table, nullptr);
     ASSERT_GT(table->nBitmaps, 0);
-    for (int i = 0; i < table->nBitmaps; ++i) {
-        const BinaryResource& r = table->bitmaps[i];
-        SCOPED_TRACE("bitmap " + std::to_string(r.id));
-        DecodedPicture file;
-        std::string error;
-        ASSERT_TRUE(ReadBmp(r.data, r.size, &file, &error)) << error;
-        CBitmap bmp;
-        ASSERT_TRUE(bmp.LoadBitmap(r.id));
-        ExpectSamePixels(bmp.m_pPeer->image, file, false);
-    }
+    ASSERT_EQ(table->nBitmaps2x, table->nBitmaps);
+    for (int twice = 0; twice < 2; ++twice)
+        for (int i = 0; i < table->nBitmaps; ++i) {
+            const BinaryResource& r = twice ? table->bitmaps2x[i] : table->bitmaps[i];
+            SCOPED_TRACE((twice ? "2x bitmap " : "bitmap ") + std::to_string(r.id));
+            DecodedPicture file;
+            std::string error;
+            ASSERT_TRUE(ReadBmp(r.data, r.size, &file, &error)) << error;
+            CBitmap bmp;
+            ASSERT_TRUE(bmp.LoadBitmap(r.id));
+            ExpectSamePixels(twice ? bmp.m_pPeer->image2x : bmp.m_pPeer->image, file, false);
+        }
 }
 
 TEST(PictureDecoding, EveryIconToItsFilesColoursAndMask)
@@ -55,16 +57,18 @@ TEST(PictureDecoding, EveryIconToItsFilesColoursAndMask)
     const ResourceTable* table = AfxGetResourceTable();
     ASSERT_NE(table, nullptr);
     ASSERT_GT(table->nIcons, 0);
-    for (int i = 0; i < table->nIcons; ++i) {
-        const BinaryResource& r = table->icons[i];
-        SCOPED_TRACE("icon " + std::to_string(r.id));
-        DecodedPicture file;
-        std::string error;
-        ASSERT_TRUE(ReadIco(r.data, r.size, &file, &error)) << error;
-        HICON h = FwLoadIcon(r.id);
-        ASSERT_NE(h, nullptr);
-        ExpectSamePixels(h->pixmap.toImage(), file, true);
-    }
+    ASSERT_EQ(table->nIcons2x, table->nIcons);
+    for (int twice = 0; twice < 2; ++twice)
+        for (int i = 0; i < table->nIcons; ++i) {
+            const BinaryResource& r = twice ? table->icons2x[i] : table->icons[i];
+            SCOPED_TRACE((twice ? "2x icon " : "icon ") + std::to_string(r.id));
+            DecodedPicture file;
+            std::string error;
+            ASSERT_TRUE(ReadIco(r.data, r.size, &file, &error)) << error;
+            HICON h = FwLoadIcon(r.id);
+            ASSERT_NE(h, nullptr);
+            ExpectSamePixels((twice ? h->pixmap2x : h->pixmap).toImage(), file, true);
+        }
 }
 
 }  // namespace
