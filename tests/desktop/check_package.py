@@ -70,6 +70,8 @@ def check_layout(entries):
 def check_installed_files(deb, work):
     root = os.path.join(work, "root")
     subprocess.run(["dpkg-deb", "-x", deb, root], check=True)
+    os.chmod(work, 0o755)  # so that another user can reach the files at all
+    check_as_learner(root)
     desktop = os.path.join(root, "usr/share/applications/%s.desktop" % APP_ID)
     with open(desktop, encoding="utf-8") as f:
         if "\nExec=/usr/bin/vostrel\n" not in f.read():
@@ -90,6 +92,28 @@ def check_installed_files(deb, work):
             fail("the manual page does not format cleanly:\n" + r.stderr)
         if "vostrel - Greek touch-typing tutor" not in r.stdout.replace("\u2010", "-"):
             fail("the manual page has no NAME line:\n" + r.stdout[:400])
+
+
+def check_as_learner(root):
+    """As an unprivileged user (CI runs as root): nothing of the installed
+    program may be written, and the program may be read and run."""
+    if os.geteuid() != 0 or not shutil.which("setpriv"):
+        return
+    nobody = ["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", "--"]
+    paths = []
+    for d, dirs, files in os.walk(root):
+        for n in dirs + files:
+            p = os.path.join(d, n)
+            if not os.path.islink(p):
+                paths.append(p)
+    script = 'for p in "$@"; do if [ -w "$p" ]; then echo "$p"; fi; done'
+    r = run(nobody + ["sh", "-c", script, "sh"] + paths)
+    if r.stdout.strip():
+        fail("an unprivileged user may write:\n" + r.stdout)
+    exe = os.path.join(root, "usr/lib/vostrel/vostrel")
+    r = run(nobody + ["sh", "-c", '[ -r "$1" ] && [ -x "$1" ]', "sh", exe])
+    if r.returncode:
+        fail("an unprivileged user cannot run the program")
 
 
 def main():
