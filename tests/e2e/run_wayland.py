@@ -9,8 +9,9 @@ read through AT-SPI.
   by xdotool into Weston reach the tutor, which judges them through a
   letter drill.
 
-Run under dbus-run-session (see run_e2e.sh). Exits 77 (skipped) when Weston
-is missing."""
+Each scenario runs in a session bus of its own (dbus-run-session), so that
+a tutor that has gone leaves nothing behind on the accessibility bus for
+the next. Exits 77 (skipped) when Weston is missing."""
 
 import argparse
 import os
@@ -237,7 +238,16 @@ def main():
     ap.add_argument("--bin", required=True, help="directory of the built program")
     ap.add_argument("--out", required=True, help="directory for screenshots")
     ap.add_argument("--only", default="")
+    ap.add_argument("--in-session", action="store_true", help="run the one scenario --only names, here")
     args = ap.parse_args()
+    if args.in_session:
+        sc = next(sc for sc in SCENARIOS if sc.__name__ == args.only)
+        try:
+            sc(args.bin, args.out)
+            return 0
+        except Exception:
+            traceback.print_exc()
+            return 1
     if not shutil.which("weston"):
         print("SKIP: weston is not installed, so there is no Wayland session to run the tutor in")
         return SKIP
@@ -247,13 +257,14 @@ def main():
             continue
         ran += 1
         t0 = time.time()
-        try:
-            sc(args.bin, args.out)
+        r = subprocess.run(["dbus-run-session", "--", sys.executable, os.path.abspath(__file__), "--bin", args.bin,
+                            "--out", args.out, "--only", sc.__name__, "--in-session"],
+                           stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+        if r.returncode == 0:
             print("PASS %s (%.1f s)" % (sc.__name__, time.time() - t0), flush=True)
-        except Exception:
+        else:
             failed += 1
-            print("FAIL %s" % sc.__name__, flush=True)
-            traceback.print_exc()
+            print("FAIL %s\n%s" % (sc.__name__, r.stdout), flush=True)
     print("%d of %d scenarios passed" % (ran - failed, ran))
     return 1 if failed else 0
 

@@ -1,5 +1,5 @@
 #!/bin/sh
-# Runs the Wayland scenarios in their own session bus (for AT-SPI).
+# Runs the Wayland scenarios, each in its own session bus (for AT-SPI).
 set -eu
 here="$(dirname "$0")"
-exec dbus-run-session -- /usr/bin/python3 "$here/run_wayland.py" "$@"
+exec /usr/bin/python3 "$here/run_wayland.py" "$@"
