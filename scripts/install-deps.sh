@@ -7,7 +7,7 @@ PKGS="build-essential cmake ninja-build pkg-config git
  libgtest-dev libgmock-dev libbenchmark-dev
  xvfb xauth xdotool x11-utils imagemagick python3 python3-pyatspi at-spi2-core dbus dbus-x11
  hunspell-el
- dpkg-dev lintian desktop-file-utils appstream man-db
+ dpkg-dev lintian desktop-file-utils appstream man-db debconf-utils
  qt6-wayland weston"
 missing=""
 for p in $PKGS; do

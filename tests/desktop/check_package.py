@@ -98,6 +98,7 @@ def check_as_learner(root):
     """As an unprivileged user (CI runs as root): nothing of the installed
     program may be written, and the program may be read and run."""
     if os.geteuid() != 0 or not shutil.which("setpriv"):
+        print("NOTE: the files are not tried as another user (needs root and setpriv)")
         return
     nobody = ["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", "--"]
     paths = []
@@ -114,6 +115,41 @@ def check_as_learner(root):
     r = run(nobody + ["sh", "-c", '[ -r "$1" ] && [ -x "$1" ]', "sh", exe])
     if r.returncode:
         fail("an unprivileged user cannot run the program")
+
+
+POSTINST_PROBE = r"""
+set -eu
+control="$1"; tmp="$2"; group="$3"
+mount -t tmpfs tmpfs /var/lib
+cp -a /var/cache/debconf "$tmp/debconf"
+mount --bind "$tmp/debconf" /var/cache/debconf
+debconf-loadtemplate vostrel "$control/templates"
+echo "vostrel vostrel/shared-group string $group" | debconf-set-selections
+DEBIAN_FRONTEND=noninteractive sh "$control/postinst" configure
+stat -c '%n %a %U %G' /var/lib/vostrel /var/lib/vostrel/vostrel.inf /var/lib/vostrel/.vostrel.inf.lock 2>/dev/null || true
+"""
+
+
+def check_postinst(deb, work):
+    """The package's postinst, run in a mount namespace of its own (so that
+    neither /var/lib nor debconf's data change on this machine): with a group
+    named, the data folder and the register become the group's; with none,
+    nothing is made. The group is one every system has, so none is added."""
+    if os.geteuid() != 0 or not all(shutil.which(t) for t in ("unshare", "debconf-loadtemplate")):
+        print("NOTE: the postinst is not run (needs root, unshare and debconf-loadtemplate)")
+        return
+    control = os.path.join(work, "control")
+    subprocess.run(["dpkg-deb", "-e", deb, control], check=True)
+    for group, want in (("users", ["/var/lib/vostrel 2770 root users",
+                                   "/var/lib/vostrel/vostrel.inf 660 root users",
+                                   "/var/lib/vostrel/.vostrel.inf.lock 660 root users"]),
+                        ("", [])):
+        tmp = tempfile.mkdtemp(dir=work)
+        r = run(["unshare", "--mount", "--propagation", "private", "sh", "-c", POSTINST_PROBE, "sh",
+                 control, tmp, group])
+        got = [l for l in r.stdout.splitlines() if l.startswith("/var/lib/vostrel")]
+        if r.returncode or got != want:
+            fail("postinst with the group %r: %r, not %r\n%s" % (group, got, want, r.stdout + r.stderr))
 
 
 def main():
@@ -137,6 +173,7 @@ def main():
                 fail("the package does not depend on %s: %s" % (dep, r.stdout))
         check_layout(members(deb))
         check_installed_files(deb, work)
+        check_postinst(deb, work)
         r = run(["lintian", "--fail-on", "error", deb])
         print(r.stdout + r.stderr)
         if r.returncode:
