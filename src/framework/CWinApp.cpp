@@ -63,6 +63,7 @@ BOOL AfxWinInit(int argc, char** argv)
         font.setPixelSize(11);
         QApplication::setFont(font);
         FwInstallSessionEndHandlers();
+        FwPrepareBeep();
     }
 
     CWinApp* pApp = g_pApp;

@@ -172,7 +172,7 @@ def scenario_keyboard_drill(bin_dir, out_dir):
             raise Failure("%s is needed for a Wayland session with a keyboard" % tool)
     # Without a reset when its last client leaves, the server keeps the
     # layout set before Weston connects.
-    xvfb, display = start_xvfb("-noreset")
+    xvfb, display = start_xvfb(["-noreset"])
     weston = None
     t = None
     try:
