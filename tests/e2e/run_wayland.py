@@ -7,7 +7,8 @@ read through AT-SPI.
   in through AT-SPI must reach the register.
 - Weston's X11 backend inside Xvfb gives a seat with a keyboard: keys typed
   by xdotool into Weston reach the tutor, which judges them through a
-  letter drill.
+  letter drill; the lock panes follow Caps Lock, and Ctrl+N (the key of ν
+  on the Greek layout) starts a new document.
 
 Each scenario runs in a session bus of its own (dbus-run-session), so that
 a tutor that has gone leaves nothing behind on the accessibility bus for
@@ -23,11 +24,13 @@ import tempfile
 import time
 import traceback
 
+import pyatspi
+
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from tutor import Failure, Tutor, enabled, name, role, wait_for, walk  # noqa: E402
-from run_e2e import (PLAYER, REMINDER, TITLE, answer_alert, check, exit_with_yes, labels,  # noqa: E402
-                     line_to_copy, main_form, read_course, start_xvfb)
+from run_e2e import (PLAYER, REMINDER, TITLE, check, exit_with_yes, labels,  # noqa: E402
+                     line_to_copy, main_form, read_course, start_xvfb, text_of_label)
 
 SKIP = 77
 
@@ -124,7 +127,9 @@ def start_and_choose(t, player_name, typed=None):
     dlg = t.window(PLAYER, 20)
     field = t.find(dlg, lambda a: role(a) == "text", "the name field")
     if typed:
-        wait_for(lambda: t.key_focus_ready(), 10, "the keyboard on the player dialog")
+        wait_for(lambda: t.key_focus_ready(), 10, "the keyboard on Weston")
+        # The compositor gives the dialog the keyboard once it is mapped.
+        wait_for(lambda: field.getState().contains(pyatspi.STATE_FOCUSED), 10, "the keyboard on the name field")
         typed(t)
         wait_for(lambda: field.queryText().getText(0, -1) == player_name, 10,
                  "the typed name (have %r)" % field.queryText().getText(0, -1))
@@ -217,9 +222,28 @@ def scenario_keyboard_drill(bin_dir, out_dir):
         check(judged >= max(drill[3], 1) // 2, "the drill's keys were judged: %d" % judged)
         os.makedirs(out_dir, exist_ok=True)
         t.screenshot(os.path.join(out_dir, "e2e-wayland.png"))
-        rec = finish(t, form, "Σοφία")
-        check(rec["practiceLesson"] == 0 and rec["practiceExercise"] == 1,
-              "the position after the drill: %r" % rec)
+
+        # The CAP pane follows the lock state that the compositor gives with
+        # the keys (Weston in X passes the lock key itself on as a state only,
+        # so a Shift press after it carries the news).
+        cap = t.find(form, lambda a: role(a) == "label" and name(a) == "CAP", "the CAP pane")
+        t.key("Caps_Lock", "shift")
+        wait_for(lambda: text_of_label(cap) == "CAP", 5, "CAP on (have %r)" % text_of_label(cap))
+        t.key("Caps_Lock", "shift")
+        wait_for(lambda: text_of_label(cap) == "", 5, "CAP off (have %r)" % text_of_label(cap))
+
+        # Ctrl+N by the key's place: the register is saved with the position
+        # after the drill, and the player dialog comes again; leaving it
+        # keeps the tutor as it was.
+        t.key("ctrl+Greek_nu")
+        dlg = t.window(PLAYER, 20)
+        recs = Tutor.records(t.register())
+        check(len(recs) == 1 and recs[0]["name"] == "Σοφία" and recs[0]["practiceLesson"] == 0
+              and recs[0]["practiceExercise"] == 1, "the position after the drill: %r" % recs)
+        t.press(t.button(dlg, "Έξοδος"))
+        t.gone(PLAYER)
+        check(line_to_copy(main_form(t)) == first[2], "the form as it was")
+        finish(t, main_form(t), "Σοφία")
     finally:
         if t is not None:
             t.stop()
