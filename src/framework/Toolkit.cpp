@@ -17,8 +17,9 @@ void FwPrepareToolkit()
     // nothing to compose for them. Without one named, Qt's Wayland client
     // speaks the compositor's text-input protocol, and on a compositor that
     // offers no seat it dereferences the missing seat as soon as a field is
-    // painted. The compose input method (dead keys, as on X) avoids both.
-    // An input method the user names is kept.
+    // painted. The compose input method avoids both and still composes
+    // dead keys; on X it is the toolkit's default anyway. An input method the
+    // user names is kept.
     const char* im = std::getenv("QT_IM_MODULE");
     if (!im || !*im)
         setenv("QT_IM_MODULE", "compose", 1);
