@@ -3,7 +3,9 @@
 without errors, the layout of a system-wide install (everything root's,
 nothing of the program writable by group or others, no set-ID bits, the
 register link into the data directory), the metadata and the manual page
-as installed. Exits 77 (skipped) when the Debian tools are missing."""
+as installed, the postinst, and (as root) apt installing and purging it in
+an overlay of this system where learners save. Exits 77 (skipped) when the
+Debian tools are missing."""
 
 import os
 import shutil
@@ -152,6 +154,66 @@ def check_postinst(deb, work):
             fail("postinst with the group %r: %r, not %r\n%s" % (group, got, want, r.stdout + r.stderr))
 
 
+APT_PROBE = r"""
+set -eu
+deb="$1"; driver="$2"; base="$3"
+mount -t tmpfs tmpfs "$base"
+mkdir -p "$base/upper" "$base/work" "$base/root"
+mount -t overlay overlay -o "lowerdir=/,upperdir=$base/upper,workdir=$base/work" "$base/root"
+for d in proc dev sys; do mount --rbind "/$d" "$base/root/$d"; done
+mkdir -p "$base/root/tmp/pkg"
+cp "$deb" "$driver" "$base/root/tmp/pkg/"
+exec chroot "$base/root" sh -eu -c '
+pkg=/tmp/pkg/$(cd /tmp/pkg && ls vostrel_*.deb)
+echo "vostrel vostrel/shared-group string learners" | debconf-set-selections
+DEBIAN_FRONTEND=noninteractive apt-get install -y "$pkg" >/tmp/apt.log 2>&1 || { cat /tmp/apt.log; exit 1; }
+echo "group $(getent group learners | cut -d: -f1)"
+useradd --no-create-home --gid nogroup --groups learners anna
+useradd --no-create-home --gid nogroup petros
+mkdir -p /tmp/home-anna /tmp/home-petros
+chown anna /tmp/home-anna; chown petros /tmp/home-petros
+# The driver stands in for the program beside it: the same document.
+cp /tmp/pkg/register_driver /usr/lib/vostrel/register_driver
+run() {
+    who="$1"; shift
+    setpriv --reuid="$who" --regid=nogroup --init-groups --         env -i HOME=/tmp/home-$who QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 PATH=/usr/bin:/bin         /usr/lib/vostrel/register_driver "$@" 2>/dev/null
+}
+echo "anna: $(run anna session Άννα 70)"
+echo "petros: $(run petros session Πέτρος 50)"
+echo "register $(stat -c "%s %a %U %G" /var/lib/vostrel/vostrel.inf)"
+rm /usr/lib/vostrel/register_driver
+DEBIAN_FRONTEND=noninteractive apt-get purge -y vostrel >/tmp/apt.log 2>&1 || { cat /tmp/apt.log; exit 1; }
+echo "after purge: $(ls -d /var/lib/vostrel /usr/lib/vostrel 2>&1 | grep -c "No such")"
+'
+"""
+
+
+def check_apt_install(deb, work, build):
+    """apt installs the package as on a lab machine, in an overlay over this
+    system in a mount namespace of its own (nothing here changes), with the
+    group named beforehand: a learner of the group saves into the shared
+    register through the link beside the program, a user outside it cannot,
+    and purging removes the program and the register."""
+    driver = os.path.join(build, "tests", "driver", "register_driver")
+    tools = ("unshare", "chroot", "apt-get", "useradd", "setpriv")
+    if os.geteuid() != 0 or not all(shutil.which(t) for t in tools) or not os.path.exists(driver):
+        print("NOTE: apt install is not tried (needs root, %s and the register driver)" % ", ".join(tools))
+        return
+    base = tempfile.mkdtemp(dir=work)
+    r = run(["unshare", "--mount", "--propagation", "private", "sh", "-c", APT_PROBE, "sh", deb, driver, base])
+    out = r.stdout + r.stderr
+    if r.returncode:
+        fail("apt install in an overlay:\n" + out)
+    # The register is written anew by the learner who saved, keeping the
+    # folder's group and the bits the group needs.
+    want = ["group learners", "anna: current 0", "register 10000 660 anna learners",
+            "message Λάθος κατά την διαδικασία της αποθήκευσης", "after purge: 2"]
+    for w in want:
+        if w not in out:
+            fail("after apt install: no %r in\n%s" % (w, out))
+    print(out)
+
+
 def main():
     build = os.path.abspath(sys.argv[1])
     tools = ["cpack", "dpkg-deb", "dpkg-shlibdeps", "lintian"]
@@ -174,6 +236,7 @@ def main():
         check_layout(members(deb))
         check_installed_files(deb, work)
         check_postinst(deb, work)
+        check_apt_install(deb, work, build)
         r = run(["lintian", "--fail-on", "error", deb])
         print(r.stdout + r.stderr)
         if r.returncode:
