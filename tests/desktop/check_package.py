@@ -132,13 +132,22 @@ stat -c '%n %a %U %G' /var/lib/vostrel /var/lib/vostrel/vostrel.inf /var/lib/vos
 """
 
 
+def can_mount():
+    """Whether this process may make a mount namespace of its own and mount
+    in it (root in a container may not)."""
+    if os.geteuid() != 0 or not shutil.which("unshare"):
+        return False
+    return run(["unshare", "--mount", "--propagation", "private", "sh", "-c",
+                "mount -t tmpfs tmpfs /mnt"]).returncode == 0
+
+
 def check_postinst(deb, work):
     """The package's postinst, run in a mount namespace of its own (so that
     neither /var/lib nor debconf's data change on this machine): with a group
     named, the data folder and the register become the group's; with none,
     nothing is made. The group is one every system has, so none is added."""
-    if os.geteuid() != 0 or not all(shutil.which(t) for t in ("unshare", "debconf-loadtemplate")):
-        print("NOTE: the postinst is not run (needs root, unshare and debconf-loadtemplate)")
+    if not can_mount() or not shutil.which("debconf-loadtemplate"):
+        print("NOTE: the postinst is not run (needs root, a mount namespace and debconf-loadtemplate)")
         return
     control = os.path.join(work, "control")
     subprocess.run(["dpkg-deb", "-e", deb, control], check=True)
@@ -166,7 +175,7 @@ cp "$deb" "$driver" "$base/root/tmp/pkg/"
 exec chroot "$base/root" sh -eu -c '
 pkg=/tmp/pkg/$(cd /tmp/pkg && ls vostrel_*.deb)
 echo "vostrel vostrel/shared-group string learners" | debconf-set-selections
-DEBIAN_FRONTEND=noninteractive apt-get install -y "$pkg" >/tmp/apt.log 2>&1 || { cat /tmp/apt.log; exit 1; }
+DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "$pkg" >/tmp/apt.log 2>&1 || { cat /tmp/apt.log; exit 1; }
 echo "group $(getent group learners | cut -d: -f1)"
 useradd --no-create-home --gid nogroup --groups learners anna
 useradd --no-create-home --gid nogroup petros
@@ -196,8 +205,9 @@ def check_apt_install(deb, work, build):
     and purging removes the program and the register."""
     driver = os.path.join(build, "tests", "driver", "register_driver")
     tools = ("unshare", "chroot", "apt-get", "useradd", "setpriv")
-    if os.geteuid() != 0 or not all(shutil.which(t) for t in tools) or not os.path.exists(driver):
-        print("NOTE: apt install is not tried (needs root, %s and the register driver)" % ", ".join(tools))
+    if not can_mount() or not all(shutil.which(t) for t in tools) or not os.path.exists(driver):
+        print("NOTE: apt install is not tried (needs root, a mount namespace, %s and the register driver)"
+              % ", ".join(tools))
         return
     base = tempfile.mkdtemp(dir=work)
     r = run(["unshare", "--mount", "--propagation", "private", "sh", "-c", APT_PROBE, "sh", deb, driver, base])
