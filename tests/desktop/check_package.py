@@ -168,7 +168,8 @@ set -eu
 deb="$1"; driver="$2"; base="$3"
 mount -t tmpfs tmpfs "$base"
 mkdir -p "$base/upper" "$base/work" "$base/root"
-mount -t overlay overlay -o "lowerdir=/,upperdir=$base/upper,workdir=$base/work" "$base/root"
+mount -t overlay overlay -o "lowerdir=/,upperdir=$base/upper,workdir=$base/work" "$base/root" 2>/dev/null ||
+    { echo "no overlay of /"; exit 0; }
 for d in proc dev sys; do mount --rbind "/$d" "$base/root/$d"; done
 mkdir -p "$base/root/tmp/pkg"
 cp "$deb" "$driver" "$base/root/tmp/pkg/"
@@ -212,6 +213,9 @@ def check_apt_install(deb, work, build):
     base = tempfile.mkdtemp(dir=work)
     r = run(["unshare", "--mount", "--propagation", "private", "sh", "-c", APT_PROBE, "sh", deb, driver, base])
     out = r.stdout + r.stderr
+    if r.returncode == 0 and out.strip() == "no overlay of /":
+        print("NOTE: apt install is not tried (no overlay of / can be mounted here)")
+        return
     if r.returncode:
         fail("apt install in an overlay:\n" + out)
     # The register is written anew by the learner who saved, keeping the
