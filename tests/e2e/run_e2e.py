@@ -115,11 +115,41 @@ def labels(form):
 def type_line(t, form, text, wrong_at=None, wrong="x"):
     t.focus_window(TITLE)
     if wrong_at is None:
-        t.type(text)
+        type_checked(t, form, text)
     else:
         t.type(text[:wrong_at])
         t.type(wrong)
         t.type(text[wrong_at:])
+
+
+def type_checked(t, form, text):
+    """Types text on the line without a wrong key: a word at a time, each
+    checked in the typing field (which holds only what was typed right).
+    xdotool can lose a letter it has to map onto a spare key while the
+    machine is busy; a lost letter never reached the tutor, so it is simply
+    typed again."""
+    typing = texts(form)[1]
+    base = text_of(typing) or ""
+    line = base + text
+    done = len(base)
+    tries = 0
+    while done < len(line):
+        end = line.find(" ", done + 1)
+        end = len(line) if end < 0 else end
+        t.type(line[done:end])
+        try:
+            wait_for(lambda: text_of(typing) == line[:end], 5, "")
+            done = end
+            continue
+        except Failure:
+            pass
+        have = text_of(typing) or ""
+        # The line may be complete (the next one shown) or stopped short.
+        if not line.startswith(have) or len(have) < done:
+            return
+        tries += 1
+        check(tries < 20, "typing %r: the field stays at %r" % (line, have))
+        done = len(have)
 
 
 def exit_with_yes(t, form):
