@@ -4,7 +4,7 @@ read through AT-SPI.
 
 - Headless Weston offers no seat at all: the tutor must still start, its
   fields must paint, its main window must be fixed-size, its lock panes
-  stay hidden, and a player typed in through AT-SPI must reach the register.
+  show nothing, and a player typed in through AT-SPI must reach the register.
 - Weston's X11 backend inside Xvfb gives a seat with a keyboard: keys typed
   by xdotool into Weston reach the tutor, which judges them through a
   letter drill; the lock panes follow Caps Lock, and Ctrl+N (the key of ν
@@ -28,7 +28,7 @@ import pyatspi
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from tutor import Failure, Tutor, enabled, name, role, showing, wait_for, walk  # noqa: E402
+from tutor import Failure, Tutor, enabled, name, role, wait_for, walk  # noqa: E402
 from run_e2e import (PLAYER, REMINDER, TITLE, check, exit_with_yes, labels,  # noqa: E402
                      line_to_copy, main_form, read_course, start_xvfb, text_of_label)
 
@@ -162,10 +162,11 @@ def scenario_headless_no_seat(bin_dir, out_dir):
         form = start_and_choose(t, "Κατερίνα")
         check("80%" in labels(form), "the goal column: %r" % labels(form))
         check(t.running(), "the tutor runs after painting its fields")
-        # Without a keyboard nobody tells the lock keys' state: no lock pane shows.
+        # Without a keyboard nobody tells the lock keys' state: the lock
+        # panes show nothing.
         panes = [a for a in walk(form) if role(a) == "label" and name(a) in ("CAP", "NUM", "SCRL")]
-        check(panes and not any(showing(a) for a in panes), "the lock panes are hidden: %r"
-              % [(name(a), showing(a)) for a in panes])
+        check(len(panes) == 3 and all(text_of_label(a) == "" for a in panes), "the lock panes are empty: %r"
+              % [(name(a), text_of_label(a)) for a in panes])
         finish(t, form, "Κατερίνα")
     finally:
         out = t.stop()
