@@ -396,7 +396,8 @@ def scenario_installed(bin_dir, display, out_dir):
         subprocess.run(["cmake", "--install", build, "--prefix", prefix], check=True, stdout=subprocess.DEVNULL)
         launcher = os.path.join(prefix, "bin", "vostrel")
         check(os.path.islink(launcher), "a launcher in bin")
-        for f in ("share/applications/vostrel.desktop", "share/metainfo/vostrel.metainfo.xml",
+        for f in ("share/applications/io.github.vostrel.Vostrel.desktop",
+                  "share/metainfo/io.github.vostrel.Vostrel.metainfo.xml",
                   "share/icons/hicolor/32x32/apps/vostrel.png", "lib/vostrel/vostrel.dat", "lib/vostrel/vostrel.hlp"):
             check(os.path.exists(os.path.join(prefix, f)), "installed " + f)
         t.app_dir = os.path.join(prefix, "lib", "vostrel")

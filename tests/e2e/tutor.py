@@ -128,6 +128,7 @@ class Tutor:
         self.threads = []
         self.exe_override = None
         self.wayland = None   # the compositor's socket, to run under Wayland
+        self.env = {}  # more of the environment, e.g. for a Wayland session
 
     # ------------------------------------------------------------ files
     @property
@@ -180,6 +181,7 @@ class Tutor:
             # A client of a Wayland compositor, not of the X server.
             env.pop("DISPLAY", None)
             env.update(WAYLAND_DISPLAY=self.wayland, QT_QPA_PLATFORM="wayland")
+        env.update(self.env)
         self.proc = subprocess.Popen([self.exe_override or self.exe], env=env, cwd=self.work, stdout=subprocess.PIPE,
                                      stderr=subprocess.STDOUT)
         self.app = wait_for(self._find_app, 20, "the tutor on the accessibility bus")
