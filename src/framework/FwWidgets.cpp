@@ -142,6 +142,11 @@ bool LeavesTextAlone(QKeyEvent* e)
 // Keys that bring in text from elsewhere or take it back.
 bool BringsOrTakesText(QKeyEvent* e)
 {
+    // Typed characters come here with every key: the short way for them.
+    const int key = e->key();
+    if (!IsCommandKey(e) && key != Qt::Key_Insert && key != Qt::Key_Delete && (key < Qt::Key_F14 || key > Qt::Key_F20) &&
+        key != Qt::Key_Paste && key != Qt::Key_Cut && key != Qt::Key_Undo && key != Qt::Key_Redo)
+        return false;
     return e->matches(QKeySequence::Paste) || e->matches(QKeySequence::Cut) || e->matches(QKeySequence::Undo) ||
            e->matches(QKeySequence::Redo) || e->key() == Qt::Key_Paste || e->key() == Qt::Key_Cut ||
            e->key() == Qt::Key_Undo || e->key() == Qt::Key_Redo;
@@ -361,7 +366,7 @@ void FwEdit::keyPressEvent(QKeyEvent* e)
 {
     CWndPeer* p = FwPeerOf(this);
     CWnd* pWnd = p ? p->pWnd : nullptr;
-    if (KeysOnly() && BringsOrTakesText(e)) {
+    if (BringsOrTakesText(e) && KeysOnly()) {
         e->accept();
         return;
     }
@@ -532,7 +537,7 @@ void FwStatic::paintEvent(QPaintEvent* e)
     if (kind == SS_ICON) {
         QPainter p(this);
         if (m_hIcon)
-            m_hIcon->icon.paint(&p, QRect(0, 0, 32, 32));
+            p.drawPixmap(QRect(0, 0, 32, 32), FwIconPixmap(m_hIcon, FwDeviceRatio(&p)));
         return;
     }
     if (kind == SS_BLACKRECT) {
@@ -601,6 +606,10 @@ int FwListBox::NextTabStop(int x) const
     return x + fontMetrics().horizontalAdvance(QLatin1Char(' '));
 }
 
+// The number the program keeps with an item (LB_SETITEMDATA); the bytes of
+// its text are under Qt::UserRole.
+static constexpr int kItemDataRole = Qt::UserRole + 1;
+
 int FwListBox::Insert(int nIndex, LPCSTR psz)
 {
     QByteArray bytes(psz ? psz : "");
@@ -608,11 +617,12 @@ int FwListBox::Insert(int nIndex, LPCSTR psz)
     if (nIndex < 0 || nIndex > n) {
         nIndex = n;
         if (m_dwStyle & LBS_SORT) {
-            // after the last item that does not sort behind the new one
+            // after the last item that does not sort behind the new one, in
+            // the order Greek readers use
             int lo = 0, hi = n;
             while (lo < hi) {
                 int mid = (lo + hi) / 2;
-                if (AfxCompareNoCase(Bytes(mid).constData(), bytes.constData()) <= 0)
+                if (AfxCollate(Bytes(mid).constData(), bytes.constData()) <= 0)
                     lo = mid + 1;
                 else
                     hi = mid;
@@ -639,7 +649,7 @@ int FwListBox::Find(int nStart, LPCSTR psz, bool bExact) const
     for (int k = 0; k < n; ++k) {
         int i = (begin + k) % n;
         QByteArray b = Bytes(i);
-        bool match = bExact ? AfxCompareNoCase(b.constData(), psz) == 0 : AfxHasPrefixNoCase(b.constData(), psz);
+        bool match = bExact ? AfxNamesMatch(b.constData(), psz) : AfxNameHasPrefix(b.constData(), psz);
         if (match)
             return i;
     }
@@ -707,6 +717,13 @@ LRESULT FwListBox::DefProc(UINT message, WPARAM wParam, LPARAM lParam)
     }
     case LB_FINDSTRING: return Find(i, psz, false);
     case LB_FINDSTRINGEXACT: return Find(i, psz, true);
+    case LB_GETITEMDATA:
+        return (i < 0 || i >= count()) ? LB_ERR : (LRESULT)item(i)->data(kItemDataRole).toLongLong();
+    case LB_SETITEMDATA:
+        if (i < 0 || i >= count())
+            return LB_ERR;
+        item(i)->setData(kItemDataRole, QVariant((qlonglong)lParam));
+        return 0;
     case LB_SETTABSTOPS: {
         const int* stops = reinterpret_cast<const int*>(lParam);
         m_tabStops.clear();

@@ -157,7 +157,10 @@ void CTypingView::OnInitialUpdate()
         m_stcMood.SetAccessibleName(MoodName(2));   // the smile the form starts with
 
     EndWaitCursor();
-    PostMessage(WM_TUTOR_REMIND, 0, 0);
+    if (!m_bRemindPosted) {
+        m_bRemindPosted = TRUE;
+        PostMessage(WM_TUTOR_REMIND, 0, 0);
+    }
 }
 
 void CTypingView::OnDestroy()
@@ -237,6 +240,7 @@ void CTypingView::ClearForm()
     if (m_pDrillEdit)
         m_pDrillEdit->SetWindowText("");
     m_strTyped.Empty();
+    m_loaded = LoadedExercise();   // the new document's course is looked up afresh
     m_chDrill = '\0';
     m_nDrillCount = 0;
     m_nKeys = 0;

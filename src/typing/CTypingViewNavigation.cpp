@@ -257,6 +257,7 @@ void (*CTypingView::s_pfnShowReminder)() = nullptr;
 
 LRESULT CTypingView::OnTutorRemind(WPARAM, LPARAM)
 {
+    m_bRemindPosted = FALSE;
     CWnd* pFrame = GetParentFrame();
     if (pFrame == nullptr)
         pFrame = GetParent();

@@ -10,9 +10,11 @@ import io
 import os
 import re
 import shutil
+import stat
 import struct
 import subprocess
 import sys
+import tempfile
 import time
 import traceback
 
@@ -115,11 +117,41 @@ def labels(form):
 def type_line(t, form, text, wrong_at=None, wrong="x", delay=35):
     t.focus_window(TITLE)
     if wrong_at is None:
-        t.type(text, delay=delay)
+        type_checked(t, form, text, delay)
     else:
         t.type(text[:wrong_at])
         t.type(wrong)
         t.type(text[wrong_at:])
+
+
+def type_checked(t, form, text, delay=35):
+    """Types text on the line without a wrong key: a word at a time, each
+    checked in the typing field (which holds only what was typed right).
+    xdotool can lose a letter it has to map onto a spare key while the
+    machine is busy; a lost letter never reached the tutor, so it is simply
+    typed again."""
+    typing = texts(form)[1]
+    base = text_of(typing) or ""
+    line = base + text
+    done = len(base)
+    tries = 0
+    while done < len(line):
+        end = line.find(" ", done + 1)
+        end = len(line) if end < 0 else end
+        t.type(line[done:end], delay=delay)
+        try:
+            wait_for(lambda: text_of(typing) == line[:end], 5, "")
+            done = end
+            continue
+        except Failure:
+            pass
+        have = text_of(typing) or ""
+        # The line may be complete (the next one shown) or stopped short.
+        if not line.startswith(have) or len(have) < done:
+            return
+        tries += 1
+        check(tries < 20, "typing %r: the field stays at %r" % (line, have))
+        done = len(have)
 
 
 def exit_with_yes(t, form):
@@ -238,9 +270,39 @@ def scenario_read_only_register(bin_dir, display, out_dir):
         t.cleanup()
 
 
-def scenario_exam(bin_dir, display, out_dir):
+def scenario_unreadable_register(bin_dir, display, out_dir):
+    """A FIFO where the register belongs (another learner's doing): the tutor
+    says so in Greek naming the file, goes on with an empty register, and at
+    the end neither hangs nor writes over it."""
     t = Tutor(bin_dir, display)
     try:
+        os.mkfifo(t.register_path)
+        t.start()
+        box, text = t.alert()
+        t.screenshot(os.path.join(out_dir, "e2e-unreadable-register.png"))
+        check("Δεν είναι δυνατή η ανάγνωση του αρχείου %s." % t.register_path in text,
+              "the unreadable register named, got %r" % text)
+        t.press(t.button(box, "OK"))
+        choose_player(t, "Νίκος")
+        dismiss_reminder(t)
+        exit_with_yes(t, main_form(t))
+        text = answer_alert(t)
+        check("Λάθος κατά την διαδικασία της αποθήκευσης των αποτελεσμάτων." in text, "message 150, got %r" % text)
+        t.wait_exit()
+        check(stat.S_ISFIFO(os.lstat(t.register_path).st_mode), "the FIFO is left as it was")
+        check(t.profile() is None or "LastUser" not in t.profile(), "LastUser not written")
+    finally:
+        t.stop()
+        t.cleanup()
+
+
+def scenario_exam(bin_dir, display, out_dir):
+    # Typed on a Greek layout, as a learner types it: xdotool then has to
+    # map only the accented letters onto a spare key.
+    xvfb, own_display = start_xvfb(["-noreset"])
+    t = Tutor(bin_dir, own_display)
+    try:
+        subprocess.run(["setxkbmap", "-display", own_display, "gr"], check=True)
         with open(t.register_path, "wb") as f:
             f.write(player_register([("Μαρία", 0)]))
         exam = [c for c in read_course(t.course_path) if c[0] == 0]
@@ -269,6 +331,8 @@ def scenario_exam(bin_dir, display, out_dir):
     finally:
         t.stop()
         t.cleanup()
+        xvfb.kill()
+        xvfb.wait()
 
 
 def interrupted_lesson(bin_dir, display, interrupt):
@@ -285,8 +349,10 @@ def interrupted_lesson(bin_dir, display, interrupt):
         t.press(t.button(form, "Εκκίνηση"))
         nxt = t.button(form, "Επόμενη")
         wait_for(lambda: enabled(nxt), 5, "Next enabled")
-        t.press(nxt)
-        t.press(nxt)
+        lines = [c[2] for c in read_course(t.course_path) if c[0] == 1 and c[1] != 0]
+        for n in (0, 1):
+            t.press(nxt)
+            wait_for(lambda: line_to_copy(form) == lines[n], 10, "exercise %d on the form" % (n + 1))
         time.sleep(0.5)
         interrupt(t)
         recs = {r["name"]: r for r in Tutor.records(t.register())}
@@ -332,7 +398,8 @@ def scenario_installed(bin_dir, display, out_dir):
         subprocess.run(["cmake", "--install", build, "--prefix", prefix], check=True, stdout=subprocess.DEVNULL)
         launcher = os.path.join(prefix, "bin", "vostrel")
         check(os.path.islink(launcher), "a launcher in bin")
-        for f in ("share/applications/vostrel.desktop", "share/metainfo/vostrel.metainfo.xml",
+        for f in ("share/applications/io.github.vostrel.Vostrel.desktop",
+                  "share/metainfo/io.github.vostrel.Vostrel.metainfo.xml",
                   "share/icons/hicolor/32x32/apps/vostrel.png", "lib/vostrel/vostrel.dat", "lib/vostrel/vostrel.hlp"):
             check(os.path.exists(os.path.join(prefix, f)), "installed " + f)
         t.app_dir = os.path.join(prefix, "lib", "vostrel")
@@ -347,6 +414,56 @@ def scenario_installed(bin_dir, display, out_dir):
     finally:
         t.stop()
         t.cleanup()
+
+
+def scenario_installed_for_a_class(bin_dir, display, out_dir):
+    """Installed for a class (as root): two learners at once, each entering
+    a new player in the same empty slot, leave one after the other; the
+    shared register behind the program's link keeps both."""
+    if os.geteuid() != 0:
+        print("scenario_installed_for_a_class: only as root (a system-wide install)")
+        return
+    build = os.path.dirname(os.path.abspath(bin_dir))
+    first, second = Tutor(bin_dir, display), Tutor(bin_dir, display)
+    try:
+        prefix = os.path.join(first.work, "prefix")
+        env = dict(os.environ, TUTOR_SHARED_GROUP="nogroup")
+        subprocess.run(["cmake", "--install", build, "--prefix", prefix], check=True, stdout=subprocess.DEVNULL,
+                       env=env)
+        app_dir = os.path.join(prefix, "lib", "vostrel")
+        shared = os.path.join(prefix, "var", "lib", "vostrel", "vostrel.inf")
+        check(os.path.islink(os.path.join(app_dir, "vostrel.inf")), "the register's link beside the program")
+        check(os.readlink(os.path.join(app_dir, "vostrel.inf")) == shared, "the link leads to the data folder")
+        for t in (first, second):
+            t.app_dir = app_dir
+            t.exe_override = os.path.join(prefix, "bin", "vostrel")
+        first.start()
+        choose_player(first, "Άννα")
+        dismiss_reminder(first)
+        first_form = main_form(first)
+        second.start()
+        second.window(PLAYER, 20)
+        second.focus_window(PLAYER)
+        second.type("Βασίλης")
+        second.press(second.button(second.window(PLAYER, 5), "Αποδοχή"))
+        dismiss_reminder(second)
+        second_form = main_form(second)
+        exit_with_yes(first, first_form)
+        first.wait_exit()
+        exit_with_yes(second, second_form)
+        second.wait_exit()
+        with open(shared, "rb") as f:
+            recs = Tutor.records(f.read())
+        names = sorted(r["name"] for r in recs)
+        check(names == ["Άννα", "Βασίλης"], "both learners in the shared register: %r" % recs)
+        check(os.path.islink(os.path.join(app_dir, "vostrel.inf")), "the link still in place")
+        mode = os.stat(shared).st_mode
+        check(stat.S_IMODE(mode) == 0o660, "the register stays 0660, got %o" % stat.S_IMODE(mode))
+    finally:
+        for t in (second, first):
+            t.stop()
+        for t in (second, first):
+            t.cleanup()
 
 
 def scenario_lock_indicators(bin_dir, display, out_dir):
@@ -535,6 +652,16 @@ def scenario_greek_keyboard(bin_dir, display, out_dir):
         dialog_at(lambda: t.press(item("Κατάταξη....")), "Κατάταξη Βαθμολογίας", (0, 0), "Έξοδος")
         dialog_at(lambda: t.press(t.button(form, "Στόχοι...")), "Στόχοι", (0, 0), "Ακύρωση")
         dialog_at(lambda: t.press(item("Περί...")), "Περί", (34, 22), "OK")
+
+        # Under a Latin layout the menus' keys are the same.
+        subprocess.run(["setxkbmap", "-display", own_display, "us"], check=True)
+        time.sleep(0.5)
+        t.focus_window(TITLE)
+        for keys in (["F10"], ["Alt_L", "Down"]):
+            t.key(*keys)
+            wait_for(lambda: menu_open(t, "Εξάσκηση"), 5, "the menu Επιλογές after %r, Latin layout" % keys)
+            t.key("Escape", "Escape")
+            wait_for(lambda: not menu_open(t, "Εξάσκηση"), 5, "the menu closed")
         exit_with_yes(t, form)
         check(t.wait_exit() == 0, "the tutor ends normally")
     finally:
@@ -544,9 +671,69 @@ def scenario_greek_keyboard(bin_dir, display, out_dir):
         xvfb.wait()
 
 
-SCENARIOS = [scenario_first_start, scenario_missing_course, scenario_read_only_register, scenario_exam,
-             scenario_session_end, scenario_display_lost, scenario_installed, scenario_lock_indicators,
-             scenario_greek_keyboard]
+def scenario_wayland_keys(bin_dir, display, out_dir):
+    """The accelerators and the menus' keys under Wayland with a Greek
+    layout: the tutor a client of weston, which runs in an X server of its
+    own and takes the keys xdotool sends there."""
+    if not shutil.which("weston"):
+        print("weston is not installed: no run under Wayland", flush=True)
+        return
+    xvfb, own_display = start_xvfb(["-noreset"])
+    runtime = tempfile.mkdtemp(prefix="vostrel-wayland-")
+    weston = None
+    t = Tutor(bin_dir, own_display)
+    try:
+        subprocess.run(["setxkbmap", "-display", own_display, "gr"], check=True)
+        weston = subprocess.Popen(["weston", "--backend=x11-backend.so", "--shell=kiosk-shell.so",
+                                   "--socket=wayland-vostrel", "--width=1024", "--height=768", "--no-config"],
+                                  env=dict(os.environ, DISPLAY=own_display, XDG_RUNTIME_DIR=runtime),
+                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        t.wayland = os.path.join(runtime, "wayland-vostrel")
+        wait_for(lambda: os.path.exists(t.wayland), 10, "weston's socket")
+        with open(t.register_path, "wb") as f:
+            f.write(player_register([("Άννα", 35)]))
+        t.start()
+
+        def accept_player():
+            dlg = t.window(PLAYER, 20)
+            accept = t.button(dlg, "Αποδοχή")
+            wait_for(lambda: enabled(accept), 5, "Accept enabled")
+            t.press(accept)
+            t.gone(PLAYER)
+            dismiss_reminder(t)
+            form = main_form(t)
+            # The keyboard goes to the window under the pointer: the
+            # keyboard picture in the middle of the output, which does nothing.
+            t.mouse(512, 384)
+            t.click(1)
+            time.sleep(0.3)
+            return form
+
+        form = accept_player()
+        t.key("ctrl+Greek_nu")   # Ctrl+N
+        form = accept_player()
+        for keys in (["alt+Greek_epsilon"], ["F10"], ["Alt_L", "Down"]):
+            t.key(*keys)
+            wait_for(lambda: menu_open(t, "Εξάσκηση"), 5, "the menu Επιλογές after %r under Wayland" % keys)
+            t.key("Escape", "Escape")
+            wait_for(lambda: not menu_open(t, "Εξάσκηση"), 5, "the menu closed")
+        exit_with_yes(t, form)
+        check(t.wait_exit() == 0, "the tutor ends normally")
+    finally:
+        t.stop()
+        t.cleanup()
+        if weston is not None:
+            weston.terminate()
+            weston.wait()
+        shutil.rmtree(runtime, ignore_errors=True)
+        xvfb.kill()
+        xvfb.wait()
+
+
+SCENARIOS = [scenario_first_start, scenario_missing_course, scenario_read_only_register, scenario_unreadable_register,
+             scenario_exam, scenario_session_end, scenario_display_lost, scenario_installed,
+             scenario_installed_for_a_class, scenario_lock_indicators, scenario_greek_keyboard,
+             scenario_wayland_keys]
 
 
 def start_xvfb(extra=()):

@@ -49,6 +49,7 @@ const StringTemplate kStrings[] = {
     {AFX_IDP_FAILED_TO_OPEN_DOC, "Failed to open document."},
     {AFX_IDP_FAILED_TO_SAVE_DOC, "Failed to save document."},
     {AFX_IDP_FAILED_TO_CREATE_DOC, "Failed to create empty document."},
+    {AFX_IDP_FILE_TOO_LARGE, "The file is too large to open."},
     {AFX_IDP_FAILED_TO_LAUNCH_HELP, "Failed to launch help."},
     {AFX_IDP_FILE_NOT_FOUND, "%1\nCannot find this file."},
     {ID_INDICATOR_CAPS, "CAP"},
@@ -58,6 +59,7 @@ const StringTemplate kStrings[] = {
 
 const ResourceTable kTable = {
     kDialogs, 1, kMenus, 1, kAccels, 1, kStrings, (int)(sizeof kStrings / sizeof kStrings[0]), nullptr, 0, nullptr, 0,
+    nullptr, 0, nullptr, 0,
 };
 
 const UINT kIndicators[] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
@@ -79,13 +81,6 @@ DocViewSwitches& Switches()
 {
     static DocViewSwitches s;
     return s;
-}
-
-CString Cp(const char* utf8)
-{
-    std::string out;
-    AfxUtf8ToCp1253(utf8, out);
-    return CString(out.data(), (int)out.size());
 }
 
 QString Q(const CString& s)
