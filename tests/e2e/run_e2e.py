@@ -114,17 +114,17 @@ def labels(form):
     return [text_of(a) for a in walk(form) if role(a) == "label"]
 
 
-def type_line(t, form, text, wrong_at=None, wrong="x", delay=35):
+def type_line(t, form, text, wrong_at=None, wrong="x"):
     t.focus_window(TITLE)
     if wrong_at is None:
-        type_checked(t, form, text, delay)
+        type_checked(t, form, text)
     else:
         t.type(text[:wrong_at])
         t.type(wrong)
         t.type(text[wrong_at:])
 
 
-def type_checked(t, form, text, delay=35):
+def type_checked(t, form, text):
     """Types text on the line without a wrong key: a word at a time, each
     checked in the typing field (which holds only what was typed right).
     xdotool can lose a letter it has to map onto a spare key while the
@@ -138,7 +138,7 @@ def type_checked(t, form, text, delay=35):
     while done < len(line):
         end = line.find(" ", done + 1)
         end = len(line) if end < 0 else end
-        t.type(line[done:end], delay=delay)
+        t.type(line[done:end])
         try:
             wait_for(lambda: text_of(typing) == line[:end], 5, "")
             done = end
@@ -318,9 +318,7 @@ def scenario_exam(bin_dir, display, out_dir):
         t.press(start)
         for c in exam:
             wait_for(lambda: line_to_copy(form) == c[2], 10, "the exam line %r" % c[2])
-            # Slower than the other lines: every key must be right, and a
-            # Greek letter is a key xdotool maps on the fly.
-            type_line(t, form, c[2], delay=80)
+            type_line(t, form, c[2])
         text = answer_alert(t)
         expect = "Τελειώσατε τις εξετάσεις με βαθμό %d στα %d." % (total, total)
         check(text.strip() == expect, "message 517 %r, got %r" % (expect, text))

@@ -176,6 +176,11 @@ def scenario_headless_no_seat(bin_dir, out_dir):
         weston.stop()
 
 
+# The vowels the accent key makes accented, by their keys on the Greek layout.
+ACCENTED = {"ά": "Greek_alpha", "έ": "Greek_epsilon", "ή": "Greek_eta", "ί": "Greek_iota",
+            "ό": "Greek_omicron", "ύ": "Greek_upsilon", "ώ": "Greek_omega"}
+
+
 def scenario_keyboard_drill(bin_dir, out_dir):
     for tool in ("Xvfb", "xdotool", "setxkbmap"):
         if not shutil.which(tool):
@@ -210,13 +215,17 @@ def scenario_keyboard_drill(bin_dir, out_dir):
         drill = next(c for c in course if c[0] == 1 and c[1] == 0)
         first = next(c for c in course if c[0] == 1 and c[1] != 0)
         t.press(t.button(form, "Εκκίνηση"))
-        hands = t.find(form, lambda a: role(a) == "push button" and ":" in name(a)
-                       and name(a)[:1] in drill[2], "the hands display")
+        # An accented letter has no finger, so its name is the letter alone.
+        hands = t.find(form, lambda a: role(a) == "push button" and name(a)[:1] in drill[2]
+                       and (":" in name(a) or len(name(a)) == 1), "the hands display")
         judged = 0
         deadline = time.time() + 90
         while line_to_copy(form) != first[2] and time.time() < deadline:
             letter = name(hands)[:1]
-            t.type(letter, delay=60)
+            if letter in ACCENTED:
+                t.key("dead_acute", ACCENTED[letter])  # the accent key, then the vowel
+            else:
+                t.type(letter, delay=60)
             try:
                 wait_for(lambda: name(hands)[:1] != letter or line_to_copy(form) == first[2], 3,
                          "the next drill letter")
