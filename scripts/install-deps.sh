@@ -6,7 +6,8 @@ PKGS="build-essential cmake ninja-build pkg-config git
  libcanberra-dev sound-theme-freedesktop fonts-dejavu-core
  libgtest-dev libgmock-dev libbenchmark-dev
  xvfb xauth xdotool x11-utils imagemagick python3 python3-pyatspi at-spi2-core dbus dbus-x11
- hunspell-el"
+ hunspell-el
+ libsqlite3-dev qt6-charts-dev libqt6opengl6-dev"
 missing=""
 for p in $PKGS; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

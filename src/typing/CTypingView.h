@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "framework/afxwin.h"
 
@@ -9,6 +10,10 @@ class CTypingDoc;
 class CHandsButton;
 class CTypingEdit;
 class CKeyboardButton;
+class CAttemptRecorder;
+class CHistory;
+class CWeakKeyDrill;
+struct WeakKey;
 struct PlayerRecord;
 
 class CTypingView : public CFormView {
@@ -90,6 +95,24 @@ public:
 
     static LPCSTR MoodName(int nLevel);
 
+    // Progress: every completed attempt goes to the history; the weak-key
+    // drill (CTypingViewProgress.cpp)
+    CAttemptRecorder* m_pRecorder = nullptr;
+    CHistory* m_pHistory = nullptr;
+    CWeakKeyDrill* m_pWeakDrill = nullptr;   // while the weak-key drill runs
+    BOOL m_bHistoryFailShown = FALSE;
+    BOOL m_bLatinHintShown = FALSE;
+    BOOL m_bDrillStatusShown = FALSE;
+    CHistory* History();
+    void BeginRecording();
+    void RecordKey(char chExpected, char chTyped);
+    // At WM_TUTOR_NEXT: records a completed attempt; TRUE when it was the
+    // weak-key drill, which has ended the attempt.
+    BOOL OnAttemptEnded(BOOL bSkipped);
+    void StartWeakDrill(const std::vector<WeakKey>& keys);
+    void StopWeakDrill();
+    LRESULT OnTutorProgress(WPARAM wParam, LPARAM lParam);
+
     // Message handlers
     void OnDestroy();
     void OnTimer(UINT nIDEvent);
@@ -113,6 +136,10 @@ public:
     static std::int16_t ExamPointsEarned(std::int16_t nPoints, float fAccuracy);
 
 private:
+    void RecordAttempt();
+    void SetStatusText(LPCSTR pszText);
+    void ShowDrillRemaining(int nRemaining);
+    void ReleaseProgress();
     // The owned guide controls may be missing (not created): these skip them.
     void SetHandsChar(char ch);
     void SetTypingText(LPCSTR psz);

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "data/CTypingDoc.h"
+#include "data/CWeakKeyDrill.h"
 #include "guide/CHandsButton.h"
 #include "guide/CTypingEdit.h"
 #include "res/resource.h"
@@ -32,6 +33,8 @@ BOOL CTypingView::IsDrillLesson(int nLesson) const
 
 int CTypingView::DrillLength(int nLesson) const
 {
+    if (m_pWeakDrill)
+        return m_pWeakDrill->Length();
     const CTypingDoc* pDoc = GetDocument();
     for (int i = 0; i < pDoc->GetExerciseCount(); i++) {
         const ExerciseEntry* e = pDoc->GetExercise(i);
@@ -60,7 +63,7 @@ BOOL CTypingView::IsLetterDrill(int nLesson, int nPos) const
 
 BOOL CTypingView::IsDrillExercise() const
 {
-    return IsLetterDrill(CurrentLesson(), CurrentExercise());
+    return m_pWeakDrill != nullptr || IsLetterDrill(CurrentLesson(), CurrentExercise());
 }
 
 // Practice mode: position 0 of a lesson with a drill line is the drill, and
@@ -97,6 +100,8 @@ CString CTypingView::ExerciseText(int nLesson, int nPos) const
 // 0, which ends the drill.
 char CTypingView::RandomDrillChar()
 {
+    if (m_pWeakDrill)
+        return m_pWeakDrill->Next(m_chDrill);
     const CString text = ExerciseText(CurrentLesson(), CurrentExercise());
     const int n = text.GetLength();
     if (n == 0)
@@ -122,6 +127,7 @@ void CTypingView::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
         // come before the next exercise loads are dropped.
         if (m_chDrill == '\0')
             return;
+        RecordKey(m_chDrill, ch);
         if (ch != m_chDrill) {
             MessageBeep(0);
             return;
@@ -143,6 +149,7 @@ void CTypingView::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
     // The line is complete and its end posted: nothing more belongs to it.
     if (!text.IsEmpty() && k >= text.GetLength())
         return;
+    RecordKey(ByteAt(text, k), ch);
 
     if (k == 0) {
         m_bTiming = TRUE;

@@ -78,6 +78,7 @@ void CTypingView::FillExerciseList()
 
 void CTypingView::LoadExercise()
 {
+    BeginRecording();
     if (IsDrillExercise()) {
         m_chDrill = '\0';
         m_chDrill = RandomDrillChar();
@@ -132,6 +133,7 @@ void CTypingView::EndAttempt()
 {
     if (!m_bRunning)
         return;
+    StopWeakDrill();
     SetHandsChar('\0');
     m_editLine.SetWindowText("");
     SetTypingText("");

@@ -1,0 +1,56 @@
+// Loads the chart module from the program's folder (or the build's) on first use.
+#include <QLibrary>
+
+#include "framework/FwChartsPlugin.h"
+#include "framework/afx.h"
+
+namespace {
+
+struct Module {
+    FwChartsCreateFn create = nullptr;
+    FwChartsPrintFn print = nullptr;
+    Module()
+    {
+        char buf[1024];
+        QStringList dirs;
+        if (AfxGetModuleFileName(buf, sizeof buf) > 0) {
+            CString dir;
+            AfxSplitPath(buf, nullptr, &dir, nullptr, nullptr);
+            dirs << QString::fromLocal8Bit((LPCSTR)dir);
+        }
+#ifdef TUTOR_MODULE_DIR
+        dirs << QStringLiteral(TUTOR_MODULE_DIR "/");
+#endif
+        for (const QString& dir : dirs) {
+            auto* lib = new QLibrary(dir + QStringLiteral("libvostrel_charts.so"));
+            if (lib->load()) {
+                create = reinterpret_cast<FwChartsCreateFn>(lib->resolve("FwChartsCreateView"));
+                print = reinterpret_cast<FwChartsPrintFn>(lib->resolve("FwChartsPrintHtml"));
+                if (create && print)
+                    return;   // the module stays loaded for the rest of the run
+                lib->unload();
+            }
+            delete lib;
+            create = nullptr;
+            print = nullptr;
+        }
+    }
+};
+
+const Module& TheModule()
+{
+    static const Module m;
+    return m;
+}
+
+}  // namespace
+
+FwChartsCreateFn FwChartsCreate()
+{
+    return TheModule().create;
+}
+
+FwChartsPrintFn FwChartsPrint()
+{
+    return TheModule().print;
+}
