@@ -64,6 +64,7 @@ BOOL CClassReportDlg::OnInitDialog()
     for (int r = 0; r < m_report.RowCount(); r++)
         for (int c = 0; c < CClassReport::kColumns; c++)
             m_grid.SetItemText(r, c, m_report.Cell(r, c).c_str());
+    m_grid.FitColumns();
     return TRUE;
 }
 

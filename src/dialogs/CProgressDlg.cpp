@@ -71,11 +71,13 @@ BOOL CProgressDlg::KeyRect(char ch, RECT* pRect)
     return TRUE;
 }
 
-// Control characters are shown by their code.
+// Control characters are shown by their code, the space by name.
 CString CProgressDlg::KeyLabel(unsigned char ch)
 {
     if (ch < 0x20 || ch == 0x7F)
         return Format("#%d", ch);
+    if (ch == ' ')
+        return Str(IDS_PROGRESS_SPACE);
     const char s[2] = {(char)ch, 0};
     return CString(s);
 }
@@ -184,6 +186,8 @@ void CProgressDlg::FillKeys(const PlayerRecord& player)
         m_gridConfused.SetItemText((int)i, 1, KeyLabel(confused[i].typed));
         m_gridConfused.SetItemText((int)i, 2, Format("%d", confused[i].nCount));
     }
+    m_gridKeys.FitColumns();
+    m_gridConfused.FitColumns();
     m_weakKeys = CWeakKeyDrill::Choose(totals, allLetterKeys);
     if (CWnd* pButton = GetDlgItem(IDC_WEAK_DRILL))
         pButton->EnableWindow(!m_weakKeys.empty());

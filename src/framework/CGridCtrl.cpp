@@ -75,6 +75,12 @@ int CGridCtrl::GetColumnCount() const
     return t ? t->columnCount() : 0;
 }
 
+void CGridCtrl::FitColumns()
+{
+    if (QTableWidget* t = Table(this))
+        t->resizeColumnsToContents();
+}
+
 BOOL CGridCtrl::PrintToFile(LPCSTR pszTitle, LPCSTR pszPdfPath) const
 {
     QTableWidget* t = Table(this);

@@ -64,6 +64,8 @@ public:
     CString GetItemText(int nRow, int nColumn) const;
     int GetRowCount() const;
     int GetColumnCount() const;
+    // Columns as wide as their texts.
+    void FitColumns();
     // Prints the table under a title into a PDF file.
     BOOL PrintToFile(LPCSTR pszTitle, LPCSTR pszPdfPath) const;
 };

@@ -342,8 +342,85 @@ def scenario_installed(bin_dir, display, out_dir):
         t.cleanup()
 
 
+def type_whole_line(t, form, text):
+    """Types a line to its end (xdotool may drop a Greek letter: the rest is
+    typed again from what the typing field holds) and answers the feedback."""
+    for _ in range(6):
+        typed = text_of(texts(form)[1])
+        if not text.startswith(typed):
+            typed = ""
+        t.focus_window(TITLE)
+        t.type(text[len(typed):], delay=60)
+        try:
+            box, msg = t.alert(4)
+        except Failure:
+            continue
+        t.press(t.button(box, "OK"))
+        return msg
+    raise Failure("could not type %r" % text)
+
+
+def table_rows(tbl):
+    """The cells of an accessible table, row by row, and its column headers."""
+    it = tbl.queryTable()
+    heads = [it.getColumnDescription(c) or name(it.getColumnHeader(c)) for c in range(it.nColumns)]
+    rows = [[name(it.getAccessibleAt(r, c)) for c in range(it.nColumns)] for r in range(it.nRows)]
+    return heads, rows
+
+
+def scenario_progress(bin_dir, display, out_dir):
+    """Three lines typed, then Πρόοδος (Ctrl+P): its table of keys through
+    AT-SPI, and the history beside the register."""
+    import sqlite3
+    t = Tutor(bin_dir, display)
+    try:
+        rec = "Σοφία".encode("cp1253").ljust(30, b"\0") + struct.pack("<5h", 80, 60, 0, 1, 0)
+        with open(t.register_path, "wb") as f:
+            f.write(rec + bytes(10000 - len(rec)))
+        lines = [c[2] for c in read_course(t.course_path) if c[0] == 1 and c[1] != 0][:3]
+        t.start()
+        choose_player(t, "Σοφία", new=False)
+        dismiss_reminder(t)
+        form = main_form(t)
+        t.press(t.button(form, "Εκκίνηση"))
+        for line in lines:
+            wait_for(lambda: line_to_copy(form) == line, 10, "the line %r" % line)
+            type_whole_line(t, form, line)
+        wait_for(lambda: line_to_copy(form) not in lines, 10, "the fourth line")
+        t.focus_window(TITLE)
+        t.key("ctrl+p")
+        win = t.window("Πρόοδος", 20)
+        tbl = t.find(win, lambda a: role(a) == "table" and name(a) == "Πληκτρολόγιο: λάθη ανά πλήκτρο",
+                     "the table of keys")
+        heads, rows = wait_for(lambda: (lambda h, r: (h, r) if r else None)(*table_rows(tbl)), 10, "its rows")
+        check(heads[:3] == ["Πλήκτρο", "Σωστά", "Λάθη"], "the table's headers: %r" % heads)
+        right = {r[0]: int(r[1]) for r in rows}
+        expect = {}
+        for line in lines:
+            for ch in line:
+                key = "κενό" if ch == " " else ch
+                expect[key] = expect.get(key, 0) + 1
+        check(right == expect, "right keys by character %r, expected %r" % (right, expect))
+        check(t.find(win, lambda a: name(a) == "Ακρίβεια και ταχύτητα ανά άσκηση", "the chart"), "the chart")
+        os.makedirs(out_dir, exist_ok=True)
+        time.sleep(0.5)
+        t.screenshot(os.path.join(out_dir, "e2e-progress.png"))
+        t.press(t.button(win, "Κλείσιμο"))
+        t.gone("Πρόοδος")
+        exit_with_yes(t, form)
+        t.wait_exit()
+        db = sqlite3.connect(os.path.join(t.app_dir, "vostrel.db"))
+        got = db.execute("SELECT name, position, correct FROM attempt WHERE drill = 0 ORDER BY id").fetchall()
+        db.close()
+        check([(bytes(n).decode("cp1253"), p, c) for n, p, c in got] ==
+              [("Σοφία", i + 1, len(line)) for i, line in enumerate(lines)], "the history's lines: %r" % got)
+    finally:
+        t.stop()
+        t.cleanup()
+
+
 SCENARIOS = [scenario_first_start, scenario_missing_course, scenario_read_only_register, scenario_exam,
-             scenario_session_end, scenario_display_lost, scenario_installed]
+             scenario_session_end, scenario_display_lost, scenario_installed, scenario_progress]
 
 
 def start_xvfb():

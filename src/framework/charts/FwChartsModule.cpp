@@ -48,6 +48,8 @@ public:
         m_left->setRange(0, leftMax);
         m_right->setTitleText(right);
         m_right->setRange(0, rightMax);
+        m_right->applyNiceNumbers();
+        m_left->setTickCount(5);
     }
     int AddSeries(const QString& name, const QColor& colour, int axis, bool dashed) override
     {
