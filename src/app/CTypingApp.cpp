@@ -2,6 +2,7 @@
 #include "app/CTypingApp.h"
 
 #include "app/CAboutDlg.h"
+#include "app/CReminderDlg.h"
 #include "app/CTypingFrame.h"
 #include "data/CTypingDoc.h"
 #include "res/resource.h"
@@ -21,9 +22,18 @@ BEGIN_MESSAGE_MAP(CTypingApp, CWinApp)
     ON_COMMAND(ID_DEFAULT_HELP, CWinApp::OnHelpIndex)
 END_MESSAGE_MAP()
 
+namespace {
+void ShowReminder()
+{
+    CReminderDlg dlg(nullptr);
+    dlg.DoModal();
+}
+} // namespace
+
 CTypingApp::CTypingApp()
     : CWinApp(nullptr)
 {
+    CTypingView::s_pfnShowReminder = &ShowReminder;
 }
 
 CTypingApp::~CTypingApp() = default;

@@ -11,14 +11,12 @@
 #include "data/CProgressFigures.h"
 #include "data/PlayerRecord.h"
 #include "dialogs/CClassReportDlg.h"
-#include "guide/KeyboardLayout.h"
 #include "res/resource.h"
 
 namespace {
 
 const COLORREF kAccuracyColour = RGB(0, 70, 200);
 const COLORREF kSpeedColour = RGB(200, 90, 0);
-const int kKeyCap = 18;   // the key caps of the keyboard picture
 const int kMaxConfused = 10;
 
 CString Str(UINT nID)
@@ -59,15 +57,18 @@ void CProgressDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, IDC_PROGRESS_SUMMARY, m_stcSummary);
 }
 
-BOOL CProgressDlg::KeyRect(char ch, RECT* pRect)
+void CProgressDlg::AddKey(char ch, const RECT& rc)
 {
-    int nRow = 0, nIndex = 0;
-    if (!LookupKey((BYTE)ch, &nRow, &nIndex))
+    m_strKeys += ch;
+    m_keyRects.push_back(rc);
+}
+
+BOOL CProgressDlg::KeyRect(char ch, RECT* pRect) const
+{
+    const std::size_t n = m_strKeys.find(ch);
+    if (n == std::string::npos)
         return FALSE;
-    pRect->left = rowLeft[nRow] + keyPitch * nIndex;
-    pRect->top = rowTop[nRow];
-    pRect->right = pRect->left + kKeyCap;
-    pRect->bottom = pRect->top + kKeyCap;
+    *pRect = m_keyRects[n];
     return TRUE;
 }
 
@@ -188,7 +189,7 @@ void CProgressDlg::FillKeys(const PlayerRecord& player)
     }
     m_gridKeys.FitColumns();
     m_gridConfused.FitColumns();
-    m_weakKeys = CWeakKeyDrill::Choose(totals, allLetterKeys);
+    m_weakKeys = CWeakKeyDrill::Choose(totals, m_strKeys);
     if (CWnd* pButton = GetDlgItem(IDC_WEAK_DRILL))
         pButton->EnableWindow(!m_weakKeys.empty());
 }

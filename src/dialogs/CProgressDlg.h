@@ -22,6 +22,9 @@ public:
     CHistory* m_pHistory;
     const PlayerRecord* m_pPlayers;   // the register, for the class report
     int m_nSlot;
+    // The letter keys of the keyboard picture and where they lie on it: the
+    // heat map's keys and the letters the weak-key drill may ask for.
+    void AddKey(char ch, const RECT& rc);
     // After DoModal returned IDC_WEAK_DRILL: the keys to practise.
     std::vector<WeakKey> m_weakKeys;
 
@@ -31,8 +34,7 @@ public:
     CGridCtrl m_gridConfused;
     CStatic m_stcSummary;
 
-    // The keys' place on the keyboard picture.
-    static BOOL KeyRect(char ch, RECT* pRect);
+    BOOL KeyRect(char ch, RECT* pRect) const;
     static CString KeyLabel(unsigned char ch);
 
 protected:
@@ -46,4 +48,6 @@ private:
     void FillChart(const PlayerRecord& player);
     void FillKeys(const PlayerRecord& player);
     void FillSummary(const PlayerRecord& player);
+    std::string m_strKeys;
+    std::vector<RECT> m_keyRects;
 };

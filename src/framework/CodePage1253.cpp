@@ -49,9 +49,9 @@ void AppendUtf8(std::string& out, char32_t cp)
     }
 }
 
-// Decodes one UTF-8 sequence at s[i]; false (and i moved past one byte) when
-// it is malformed, overlong, a surrogate or beyond U+10FFFF.
-bool DecodeUtf8(const std::string& s, std::size_t& i, char32_t& cp)
+} // namespace
+
+BOOL AfxDecodeUtf8(const std::string& s, std::size_t& i, char32_t& cp)
 {
     const unsigned char c = (unsigned char)s[i];
     int n;
@@ -59,7 +59,7 @@ bool DecodeUtf8(const std::string& s, std::size_t& i, char32_t& cp)
     if (c < 0x80) {
         cp = c;
         ++i;
-        return true;
+        return TRUE;
     } else if ((c & 0xE0) == 0xC0) {
         n = 1; cp = c & 0x1F; min = 0x80;
     } else if ((c & 0xF0) == 0xE0) {
@@ -68,24 +68,23 @@ bool DecodeUtf8(const std::string& s, std::size_t& i, char32_t& cp)
         n = 3; cp = c & 0x07; min = 0x10000;
     } else {
         ++i;
-        return false;
+        return FALSE;
     }
     if (i + (std::size_t)n >= s.size()) {
         ++i;
-        return false;
+        return FALSE;
     }
     for (int k = 1; k <= n; ++k) {
         const unsigned char d = (unsigned char)s[i + (std::size_t)k];
         if ((d & 0xC0) != 0x80) {
             ++i;
-            return false;
+            return FALSE;
         }
         cp = (cp << 6) | (d & 0x3F);
     }
     i += (std::size_t)n + 1;
-    return cp >= min && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
+    return cp >= min && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF) ? TRUE : FALSE;
 }
-} // namespace
 
 char32_t AfxCp1253ToUnicode(BYTE b)
 {
@@ -140,7 +139,7 @@ BOOL AfxUtf8ToCp1253(const std::string& utf8, std::string& out)
     while (i < utf8.size()) {
         char32_t cp;
         BYTE b;
-        if (DecodeUtf8(utf8, i, cp) && AfxUnicodeToCp1253(cp, &b))
+        if (AfxDecodeUtf8(utf8, i, cp) && AfxUnicodeToCp1253(cp, &b))
             out += (char)b;
         else
             ok = FALSE;

@@ -234,6 +234,10 @@ char32_t AfxCp1253ToUnicode(BYTE b);
 // The byte of a code point; FALSE when code page 1253 has none.
 BOOL AfxUnicodeToCp1253(char32_t cp, BYTE* pOut);
 std::string AfxCp1253ToUtf8(const std::string& bytes);
+// Decodes the UTF-8 sequence at s[i] into cp and moves i past it; FALSE (i
+// moved past one byte) when it is malformed, overlong, a surrogate or beyond
+// U+10FFFF.
+BOOL AfxDecodeUtf8(const std::string& s, std::size_t& i, char32_t& cp);
 // FALSE when some character cannot be held in code page 1253 (or the input
 // is not valid UTF-8); out then holds the convertible part.
 BOOL AfxUtf8ToCp1253(const std::string& utf8, std::string& out);

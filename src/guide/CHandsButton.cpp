@@ -13,9 +13,12 @@ END_MESSAGE_MAP()
 
 namespace {
 
-const char kHandsName[] = "\xD7\xDD\xF1\xE9\xE1";             // Χέρια
-const char kSpaceName[] = "\xEA\xE5\xED\xFC";                  // κενό
-const char kShiftWith[] = ", Shift \xEC\xE5 \xF4\xEF ";        // ", Shift με το "
+CString Text(UINT nID)
+{
+    CString str;
+    str.LoadString(nID);
+    return str;
+}
 
 }  // namespace
 
@@ -61,7 +64,7 @@ void CHandsButton::FitToPicture()
 {
     SetWindowPos(nullptr, 0, 0, m_sizeHands.cx + 1, m_sizeHands.cy + 1,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
-    SetAccessibleName(kHandsName);
+    SetAccessibleName(Text(IDS_NAME_HANDS));
 }
 
 void CHandsButton::SetNextChar(char ch)
@@ -78,13 +81,13 @@ void CHandsButton::SetNextChar(char ch)
     // What a screen reader says: the character and the fingers for it.
     CString strName;
     if (ch == 0) {
-        strName = kHandsName;
+        strName = Text(IDS_NAME_HANDS);
     } else {
-        strName = (ch == ' ') ? CString(kSpaceName) : CString(ch);
+        strName = (ch == ' ') ? Text(IDS_NAME_SPACE) : CString(ch);
         if (m_nFinger != 0)
             strName += CString(": ") + FingerName(m_nFinger);
         if (m_nShiftFinger != 0)
-            strName += CString(kShiftWith) + FingerName(m_nShiftFinger);
+            strName += Text(IDS_NAME_SHIFT_WITH) + FingerName(m_nShiftFinger);
     }
     SetAccessibleName(strName);
 

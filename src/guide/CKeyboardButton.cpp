@@ -11,7 +11,12 @@ END_MESSAGE_MAP()
 
 namespace {
 
-const char kKeyboardName[] = "\xD0\xEB\xE7\xEA\xF4\xF1\xEF\xEB\xFC\xE3\xE9\xEF";   // Πληκτρολόγιο
+CString KeyboardName()
+{
+    CString str;
+    str.LoadString(IDS_NAME_KEYBOARD);
+    return str;
+}
 
 }  // namespace
 
@@ -35,14 +40,14 @@ void CKeyboardButton::FitToPicture()
 {
     SetWindowPos(nullptr, 0, 0, m_sizeKeyboard.cx + 1, m_sizeKeyboard.cy + 1,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
-    SetAccessibleName(kKeyboardName);
+    SetAccessibleName(KeyboardName());
 }
 
 // The accessible name lists the marked keys once each, in string order:
 // "Πληκτρολόγιο: α σ δ φ".
 static CString MarkedKeysName(const CString& strKeys)
 {
-    CString strName(kKeyboardName);
+    CString strName = KeyboardName();
     CString strSeen;
     for (int i = 0; i < strKeys.GetLength(); ++i) {
         char ch = strKeys[i];
@@ -65,7 +70,7 @@ void CKeyboardButton::SetKeys(CString strKeys)
 void CKeyboardButton::ClearKeys()
 {
     m_strKeys.Empty();
-    SetAccessibleName(kKeyboardName);
+    SetAccessibleName(KeyboardName());
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
 

@@ -2,6 +2,8 @@
 // Greek names of the fingers. Every character is a byte of code page 1253.
 #include "guide/KeyboardLayout.h"
 
+#include "res/resource.h"
+
 // Bits 0-3 of the code: the finger; bits 4-5: the Shift side (1 left, 2 right).
 const FingerEntry fingerTable[63] = {
     {0x20, 0x06},   // space
@@ -154,19 +156,8 @@ int ParseFingertips(LPCSTR psz, std::int16_t (*pts)[2], int nMax)
 
 CString FingerName(int nFinger)
 {
-    static const char* const names[10] = {
-        "\xE1\xF1\xE9\xF3\xF4\xE5\xF1\xFC \xEC\xE9\xEA\xF1\xFC \xE4\xDC\xF7\xF4\xF5\xEB\xEF",   // αριστερό μικρό δάχτυλο
-        "\xE1\xF1\xE9\xF3\xF4\xE5\xF1\xFC\xF2 \xF0\xE1\xF1\xDC\xEC\xE5\xF3\xEF\xF2",           // αριστερός παράμεσος
-        "\xE1\xF1\xE9\xF3\xF4\xE5\xF1\xFC\xF2 \xEC\xDD\xF3\xEF\xF2",                           // αριστερός μέσος
-        "\xE1\xF1\xE9\xF3\xF4\xE5\xF1\xFC\xF2 \xE4\xE5\xDF\xEA\xF4\xE7\xF2",                   // αριστερός δείκτης
-        "\xE1\xF1\xE9\xF3\xF4\xE5\xF1\xFC\xF2 \xE1\xED\xF4\xDF\xF7\xE5\xE9\xF1\xE1\xF2",       // αριστερός αντίχειρας
-        "\xE4\xE5\xEE\xE9\xFC\xF2 \xE1\xED\xF4\xDF\xF7\xE5\xE9\xF1\xE1\xF2",                   // δεξιός αντίχειρας
-        "\xE4\xE5\xEE\xE9\xFC\xF2 \xE4\xE5\xDF\xEA\xF4\xE7\xF2",                               // δεξιός δείκτης
-        "\xE4\xE5\xEE\xE9\xFC\xF2 \xEC\xDD\xF3\xEF\xF2",                                       // δεξιός μέσος
-        "\xE4\xE5\xEE\xE9\xFC\xF2 \xF0\xE1\xF1\xDC\xEC\xE5\xF3\xEF\xF2",                       // δεξιός παράμεσος
-        "\xE4\xE5\xEE\xDF \xEC\xE9\xEA\xF1\xFC \xE4\xDC\xF7\xF4\xF5\xEB\xEF",                  // δεξί μικρό δάχτυλο
-    };
-    if (nFinger < 1 || nFinger > 10)
-        return CString();
-    return CString(names[nFinger - 1]);
+    CString strName;
+    if (nFinger >= 1 && nFinger <= 10)
+        strName.LoadString(IDS_NAME_FINGER1 + nFinger - 1);
+    return strName;
 }

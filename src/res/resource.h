@@ -118,6 +118,18 @@
 #define IDS_REPORT_CSV_NAME 281
 #define IDS_REPORT_PDF_NAME 282
 #define IDS_PROGRESS_SPACE 283
+// Names for screen readers; the face's three levels and the ten fingers
+// follow each other.
+#define IDS_NAME_LINE 300
+#define IDS_NAME_TYPING 301
+#define IDS_NAME_LESSON 302
+#define IDS_NAME_EXERCISE 303
+#define IDS_NAME_MOOD1 304
+#define IDS_NAME_HANDS 307
+#define IDS_NAME_SPACE 308
+#define IDS_NAME_SHIFT_WITH 309
+#define IDS_NAME_KEYBOARD 310
+#define IDS_NAME_FINGER1 311
 #define IDS_MISSED_ACCURACY 512
 #define IDS_MISSED_SPEED 513
 #define IDS_MISSED_BOTH 514

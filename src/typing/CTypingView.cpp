@@ -117,12 +117,16 @@ void CTypingView::OnInitialUpdate()
         m_pTypingEdit->SubclassDlgItem(IDC_TYPING, this);
 
     // Names for the fields that have no label of their own, for screen readers.
-    m_editLine.SetAccessibleName("\xC3\xF1\xE1\xEC\xEC\xDE \xF0\xF1\xEF\xF2 \xE1\xED\xF4\xE9\xE3\xF1\xE1\xF6\xDE");  // Γραμμή προς αντιγραφή
+    CString strName;
+    strName.LoadString(IDS_NAME_LINE);
+    m_editLine.SetAccessibleName(strName);
+    strName.LoadString(IDS_NAME_TYPING);
     if (m_pTypingEdit)
-        m_pTypingEdit->SetAccessibleName(
-            "\xD0\xE5\xE4\xDF\xEF \xF0\xEB\xE7\xEA\xF4\xF1\xEF\xEB\xFC\xE3\xE7\xF3\xE7\xF2");  // Πεδίο πληκτρολόγησης
-    m_cmbLesson.SetAccessibleName("\xCC\xDC\xE8\xE7\xEC\xE1");       // Μάθημα
-    m_cmbExercise.SetAccessibleName("\xA2\xF3\xEA\xE7\xF3\xE7");     // Άσκηση
+        m_pTypingEdit->SetAccessibleName(strName);
+    strName.LoadString(IDS_NAME_LESSON);
+    m_cmbLesson.SetAccessibleName(strName);
+    strName.LoadString(IDS_NAME_EXERCISE);
+    m_cmbExercise.SetAccessibleName(strName);
 
     m_btnStart.EnableWindow(TRUE);
     m_btnEnd.EnableWindow(FALSE);

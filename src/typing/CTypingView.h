@@ -93,7 +93,7 @@ public:
     BOOL FinishAttempt(BOOL bSkipped);
     int ExamPoints(int n) const;
 
-    static LPCSTR MoodName(int nLevel);
+    static CString MoodName(int nLevel);
 
     // Progress: every completed attempt goes to the history; the weak-key
     // drill (CTypingViewProgress.cpp)
@@ -130,6 +130,10 @@ public:
     LRESULT OnTutorGetMode(WPARAM wParam, LPARAM lParam);
     LRESULT OnTutorRemind(WPARAM wParam, LPARAM lParam);
     LRESULT OnTutorRanking(WPARAM wParam, LPARAM lParam);
+
+    // Shows the reminder box at the end of OnTutorRemind: the box belongs to
+    // the application above, which sets this when it is made.
+    static void (*s_pfnShowReminder)();
 
     // Exam points earned by an exercise worth nPoints typed at fAccuracy
     // percent: the whole part of nPoints x (fAccuracy / 100), taken exactly.

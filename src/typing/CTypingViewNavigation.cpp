@@ -5,8 +5,6 @@
 
 #include <cstdio>
 
-#include "app/CReminderDlg.h"
-#include "app/CTypingApp.h"
 #include "data/CTypingDoc.h"
 #include "dialogs/CGoalsDlg.h"
 #include "dialogs/CRankingDlg.h"
@@ -248,8 +246,12 @@ void CTypingView::OnGoals()
 
 void CTypingView::OnExit()
 {
-    theApp.OnConfirmExit();
+    // The application's own exit command, with its question.
+    if (CWinApp* pApp = AfxGetApp())
+        pApp->OnCmdMsg(ID_APP_EXIT, CN_COMMAND, nullptr);
 }
+
+void (*CTypingView::s_pfnShowReminder)() = nullptr;
 
 LRESULT CTypingView::OnTutorRemind(WPARAM, LPARAM)
 {
@@ -266,8 +268,8 @@ LRESULT CTypingView::OnTutorRemind(WPARAM, LPARAM)
     if (pFrame != nullptr)
         pFrame->CenterWindow();
 
-    CReminderDlg dlg(nullptr);
-    dlg.DoModal();
+    if (s_pfnShowReminder)
+        s_pfnShowReminder();
     return 0;
 }
 

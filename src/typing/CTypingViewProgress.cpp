@@ -13,6 +13,7 @@
 #include "dialogs/CProgressDlg.h"
 #include "guide/CKeyboardButton.h"
 #include "guide/CTypingEdit.h"
+#include "guide/KeyboardLayout.h"
 #include "res/resource.h"
 #include "typing/CTypingView.h"
 
@@ -186,6 +187,9 @@ LRESULT CTypingView::OnTutorProgress(WPARAM, LPARAM)
     dlg.m_pHistory = History();
     dlg.m_pPlayers = pDoc->m_players;
     dlg.m_nSlot = pDoc->m_nCurrentPlayer;
+    if (m_pKeyboard)
+        for (const char* p = allLetterKeys; *p; p++)
+            dlg.AddKey(*p, m_pKeyboard->KeyRect(*p));
     if (dlg.DoModal() == IDC_WEAK_DRILL)
         StartWeakDrill(dlg.m_weakKeys);
     return 0;

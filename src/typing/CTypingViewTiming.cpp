@@ -8,16 +8,13 @@
 #include "res/resource.h"
 
 // What a screen reader says of the face at each level.
-LPCSTR CTypingView::MoodName(int nLevel)
+CString CTypingView::MoodName(int nLevel)
 {
-    switch (nLevel) {
-    case 1:
-        return "\xD0\xF1\xFC\xF3\xF9\xF0\xEF: \xF3\xEF\xE2\xE1\xF1\xFC";   // Πρόσωπο: σοβαρό
-    case 3:
-        return "\xD0\xF1\xFC\xF3\xF9\xF0\xEF: \xE3\xE5\xEB\xE1\xF3\xF4\xFC";   // Πρόσωπο: γελαστό
-    default:
-        return "\xD0\xF1\xFC\xF3\xF9\xF0\xEF: \xF7\xE1\xEC\xEF\xE3\xE5\xEB\xE1\xF3\xF4\xFC";   // Πρόσωπο: χαμογελαστό
-    }
+    if (nLevel < 1 || nLevel > 3)
+        nLevel = 2;
+    CString strName;
+    strName.LoadString(IDS_NAME_MOOD1 + nLevel - 1);
+    return strName;
 }
 
 void CTypingView::OnTimer(UINT nIDEvent)

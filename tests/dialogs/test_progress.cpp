@@ -17,6 +17,8 @@
 #include "dialogs/CProgressDlg.h"
 #include "framework/FwPeer.h"
 #include "framework/afxtest.h"
+#include "guide/CKeyboardButton.h"
+#include "guide/KeyboardLayout.h"
 #include "res/resource.h"
 #include "runtime/TempDir.h"
 
@@ -86,6 +88,9 @@ TEST_F(ProgressTest, TheWindowShowsTheHistoryOfTheCurrentPlayer)
     dlg.m_pHistory = &history;
     dlg.m_pPlayers = m_players;
     dlg.m_nSlot = 0;
+    const CKeyboardButton keyboard;
+    for (const char* p = allLetterKeys; *p; p++)
+        dlg.AddKey(*p, keyboard.KeyRect(*p));
     bool bSeen = false;
     AfxTestSetModalObserver([&](CModalBox& box) {
         if (box.pDialog != &dlg || box.nTurn != 0)
@@ -106,9 +111,9 @@ TEST_F(ProgressTest, TheWindowShowsTheHistoryOfTheCurrentPlayer)
         ASSERT_NE(w, nullptr);
         const QImage img = w->grab().toImage();
         RECT ra, rb, rk;
-        ASSERT_TRUE(CProgressDlg::KeyRect((char)kAlpha, &ra));
-        ASSERT_TRUE(CProgressDlg::KeyRect((char)kBeta, &rb));
-        ASSERT_TRUE(CProgressDlg::KeyRect((char)kKappa, &rk));
+        ASSERT_TRUE(dlg.KeyRect((char)kAlpha, &ra));
+        ASSERT_TRUE(dlg.KeyRect((char)kBeta, &rb));
+        ASSERT_TRUE(dlg.KeyRect((char)kKappa, &rk));
         const COLORREF green = CProgressFigures::HeatColour(0), red = CProgressFigures::HeatColour(0.5);
         EXPECT_EQ(Pixel(img, ra.left + 2, ra.bottom - 3), QColor(GetRValue(green), GetGValue(green), GetBValue(green)));
         EXPECT_EQ(Pixel(img, rb.left + 2, rb.bottom - 3), QColor(GetRValue(red), GetGValue(red), GetBValue(red)));

@@ -5,6 +5,8 @@ read through AT-SPI, then the files it left behind.
 Run under dbus-run-session (see run_e2e.sh)."""
 
 import argparse
+import contextlib
+import io
 import os
 import shutil
 import struct
@@ -15,6 +17,7 @@ import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import tutor  # noqa: E402
 from tutor import Failure, Tutor, enabled, name, role, text_of, wait_for, walk  # noqa: E402
 
 TITLE = "Εκμάθηση Πληκτρολογίου μέσω Υπολογιστή"
@@ -448,13 +451,31 @@ def start_xvfb():
     return xvfb, ":%d" % n
 
 
+def run_scenario(sc, args):
+    """Runs one scenario; None when it passes, else its log: what it and the
+    tutor printed, and the traceback."""
+    log = io.StringIO()
+    tutor.transcript = log
+    t0 = time.time()
+    try:
+        with contextlib.redirect_stdout(log):
+            sc(args.bin, args.display, args.out)
+        print("PASS %s (%.1f s)" % (sc.__name__, time.time() - t0), flush=True)
+        return None
+    except Exception:
+        traceback.print_exc(file=log)
+        return log.getvalue()
+    finally:
+        tutor.transcript = None
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--bin", required=True, help="directory of the built program")
     ap.add_argument("--out", required=True, help="directory for screenshots")
     ap.add_argument("--only", default="")
     args = ap.parse_args()
-    xvfb, display = start_xvfb()
+    xvfb, args.display = start_xvfb()
     try:
         failed = 0
         ran = 0
@@ -462,20 +483,23 @@ def main():
             if args.only and args.only not in sc.__name__:
                 continue
             ran += 1
-            # A scenario that fails is run once more from scratch, so that a
-            # hiccup of the X server alone does not fail the suite; a real
-            # fault fails both times.
-            for attempt in (1, 2):
-                t0 = time.time()
-                try:
-                    sc(args.bin, display, args.out)
-                    print("PASS %s (%.1f s)" % (sc.__name__, time.time() - t0), flush=True)
-                    break
-                except Exception:
-                    print("FAIL %s (attempt %d)" % (sc.__name__, attempt), flush=True)
-                    traceback.print_exc()
-                    if attempt == 2:
-                        failed += 1
+            # A scenario that fails is run once more from scratch, to tell a
+            # fault (fails twice) from a flaky run (fails once); both fail the
+            # suite, each with the log of its failed run.
+            first = run_scenario(sc, args)
+            if first is None:
+                continue
+            failed += 1
+            print("FAIL %s; running it again" % sc.__name__, flush=True)
+            second = run_scenario(sc, args)
+            if second is None:
+                print("FLAKY %s: failed once, then passed; the failed run:" % sc.__name__)
+                print(first, flush=True)
+            else:
+                print("FAIL %s again; the first run:" % sc.__name__)
+                print(first)
+                print("the second run:")
+                print(second, flush=True)
         print("%d of %d scenarios passed" % (ran - failed, ran))
         return 1 if failed else 0
     finally:

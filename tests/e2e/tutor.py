@@ -11,6 +11,10 @@ import time
 
 import pyatspi
 
+# Where the tutor's output goes when a run stops (a text stream), set by the
+# harness for each scenario so that a failed run shows it.
+transcript = None
+
 REGISTER_SIZE = 10000
 
 
@@ -195,7 +199,10 @@ class Tutor:
         out = b""
         if self.proc and self.proc.stdout:
             out = self.proc.stdout.read() or b""
-        return out.decode("utf-8", "replace")
+        text = out.decode("utf-8", "replace")
+        if transcript is not None and text:
+            transcript.write("--- the tutor's output (pid %d) ---\n%s\n" % (self.proc.pid, text))
+        return text
 
     def cleanup(self):
         shutil.rmtree(self.work, ignore_errors=True)
