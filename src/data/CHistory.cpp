@@ -99,7 +99,12 @@ bool CHistory::IsNetworkFolder(const std::string& strDir)
     struct statfs fs;
     if (::statfs(strDir.c_str(), &fs) != 0)
         return false;
-    switch ((unsigned long)fs.f_type) {
+    return IsNetworkFsType((unsigned long)fs.f_type);
+}
+
+bool CHistory::IsNetworkFsType(unsigned long nType)
+{
+    switch (nType) {
     case 0x6969UL:       // NFS
     case 0x517BUL:       // SMB
     case 0xFF534D42UL:   // CIFS

@@ -91,6 +91,8 @@ public:
     // TRUE when the folder lies on a network file system (NFS, SMB/CIFS),
     // where WAL's shared memory cannot be used.
     static bool IsNetworkFolder(const std::string& strDir);
+    // The same for a file system type as statfs gives it.
+    static bool IsNetworkFsType(unsigned long nType);
 
 private:
     bool Open();

@@ -74,6 +74,27 @@ TEST(History, KeepsAttemptsWithTheirKeysInANewDatabase)
     EXPECT_FALSE(CHistory::IsNetworkFolder(dir.Path()));
 }
 
+// WAL's shared memory does not reach other machines: network file systems
+// get the rollback journal.
+TEST(History, NetworkFileSystemsAreKnownByTheirType)
+{
+    const struct {
+        unsigned long nType;
+        bool bNetwork;
+    } cases[] = {
+        {0x6969, true},         // NFS
+        {0x517B, true},         // SMB
+        {0xFF534D42, true},     // CIFS
+        {0xFE534D42, true},     // SMB2
+        {0xEF53, false},        // ext4
+        {0x01021994, false},    // tmpfs
+        {0x58465342, false},    // XFS
+        {0x9123683E, false},    // Btrfs
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CHistory::IsNetworkFsType(c.nType), c.bNetwork) << std::hex << c.nType;
+}
+
 // A name is data, never SQL.
 TEST(History, NamesAreStoredAsTheyAre)
 {
