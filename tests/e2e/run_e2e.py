@@ -254,7 +254,7 @@ def scenario_exam(bin_dir, display, out_dir):
         t.press(start)
         for c in exam:
             wait_for(lambda: line_to_copy(form) == c[2], 10, "the exam line %r" % c[2])
-            type_line(t, form, c[2])
+            type_until_done(t, form, c[2])
         text = answer_alert(t)
         expect = "Τελειώσατε τις εξετάσεις με βαθμό %d στα %d." % (total, total)
         check(text.strip() == expect, "message 517 %r, got %r" % (expect, text))
@@ -343,6 +343,24 @@ def scenario_installed(bin_dir, display, out_dir):
     finally:
         t.stop()
         t.cleanup()
+
+
+def type_until_done(t, form, text):
+    """Types a line until the form has taken it whole: xdotool may drop a
+    Greek letter, and then the rest is typed again from what the typing field
+    holds (the field only ever holds the right beginning of the line)."""
+    for _ in range(6):
+        typed = text_of(texts(form)[1])
+        if not text.startswith(typed):
+            typed = ""
+        t.focus_window(TITLE)
+        t.type(text[len(typed):], delay=60)
+        try:
+            wait_for(lambda: line_to_copy(form) != text, 3, "the line %r taken" % text)
+            return
+        except Failure:
+            continue
+    raise Failure("could not type %r" % text)
 
 
 def type_whole_line(t, form, text):
