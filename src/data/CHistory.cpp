@@ -2,6 +2,7 @@
 // parameter (names come from other learners).
 #include "data/CHistory.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
 #include <unistd.h>
@@ -85,6 +86,23 @@ bool Exists(const std::string& path)
     return ::stat(path.c_str(), &st) == 0;
 }
 
+// A new database in a folder its group may write (a lab's shared folder) is
+// made writable by the group too, so that every learner of the group can add
+// to it; SQLite gives its journal and WAL files the database's permissions.
+void CreateForFolder(const std::string& path)
+{
+    struct stat stDir;
+    if (Exists(path) || ::stat(FolderOf(path).c_str(), &stDir) != 0)
+        return;
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return;
+    struct stat st;
+    if ((stDir.st_mode & S_IWGRP) && ::fstat(fd, &st) == 0)
+        ::fchmod(fd, (st.st_mode & 07777) | S_IRGRP | S_IWGRP);
+    ::close(fd);
+}
+
 }  // namespace
 
 CHistory::CHistory(std::string strPath) : m_strPath(std::move(strPath)) {}
@@ -144,6 +162,7 @@ bool CHistory::Open()
 {
     if (m_db)
         return true;
+    CreateForFolder(m_strPath);
     const int rc = sqlite3_open_v2(m_strPath.c_str(), &m_db,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {

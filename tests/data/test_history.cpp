@@ -95,6 +95,25 @@ TEST(History, NetworkFileSystemsAreKnownByTheirType)
         EXPECT_EQ(CHistory::IsNetworkFsType(c.nType), c.bNetwork) << std::hex << c.nType;
 }
 
+// In a folder its group may write (a lab's shared folder), every learner of
+// the group may write the database too.
+TEST(History, ANewDatabaseInAGroupFolderIsWritableByTheGroup)
+{
+    TempDir dir;
+    const mode_t old = umask(022);
+    chmod(dir.Path().c_str(), 02775);
+    ASSERT_TRUE(CHistory(dir.File("vostrel.db")).Record(Attempt(0, "a", 90, 100)));
+    chmod(dir.Path().c_str(), 0755);
+    TempDir own;
+    ASSERT_TRUE(CHistory(own.File("vostrel.db")).Record(Attempt(0, "a", 90, 100)));
+    umask(old);
+    struct stat st;
+    ASSERT_EQ(stat(dir.File("vostrel.db").c_str(), &st), 0);
+    EXPECT_TRUE(st.st_mode & S_IWGRP);
+    ASSERT_EQ(stat(own.File("vostrel.db").c_str(), &st), 0);
+    EXPECT_FALSE(st.st_mode & S_IWGRP);
+}
+
 // A name is data, never SQL.
 TEST(History, NamesAreStoredAsTheyAre)
 {
