@@ -1,7 +1,8 @@
 // The typing form's hot paths, offscreen, in the program as it starts: one
 // right key on a copied line (judging, the typing field's text and caret,
 // the hands display told and redrawn), the same with the deferred repaints
-// flushed, and the clock tick with and without a running clock.
+// flushed, the same key on a line of the last lesson of a course of 200,000
+// lines, and the clock tick with and without a running clock.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -55,9 +56,37 @@ void SendKey(QWidget* w, QChar c)
     QTest::sendKeyEvent(QTest::Release, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
+// The course: lesson 1 with the line, lessons of filler lines up to
+// kCourseLines lines, and a last lesson with the same line again.
+const int kCourseLines = 200000;
+const int kFillerPerLesson = 100;
+int g_nLastLesson = 0;
+
+std::string CourseText()
+{
+    std::string course = std::string("1#0#ασδφ#3\n1#1#") + kLine + "#0\n";
+    int nLesson = 1;
+    for (int n = 2; n < kCourseLines - 2; n++) {
+        if ((n - 2) % kFillerPerLesson == 0)
+            nLesson++;
+        course += std::to_string(nLesson) + "#1#λα φα δα φαξ#0\n";
+    }
+    g_nLastLesson = nLesson;   // 0-based index of the lesson that follows
+    const std::string last = std::to_string(nLesson + 1);
+    course += last + "#0#ασδφ#3\n" + last + "#1#" + kLine + "#0\n";
+    return course;
+}
+
+int g_nLesson = 0;   // the lesson whose line the keys go to
+
 void RestartLine()
 {
     g_pView->SendMessage(WM_COMMAND, MAKELONG(IDC_END, BN_CLICKED), 0);
+    if (g_pView->m_cmbLesson.GetCurSel() != g_nLesson) {
+        g_pView->SetLesson(g_nLesson, TRUE);
+        g_pView->FillExerciseList();
+    }
+    g_pView->m_cmbExercise.SetCurSel(1);
     g_pView->SendMessage(WM_COMMAND, MAKELONG(IDC_START, BN_CLICKED), 0);
     QCoreApplication::processEvents();
 }
@@ -99,6 +128,24 @@ void BM_KeyOnCopiedLineWithRepaints(benchmark::State& state)
         state.SkipWithError("a key was judged wrong");
 }
 BENCHMARK(BM_KeyOnCopiedLineWithRepaints);
+
+// The key of BM_KeyOnCopiedLine on the same line in the last lesson of the
+// course: what a key costs does not depend on where its lesson lies.
+void BM_KeyOnCopiedLineLessonLast(benchmark::State& state)
+{
+    g_nLesson = g_nLastLesson;
+    RestartLine();
+    int i = 0;
+    for (auto _ : state) {
+        SendKey(g_pField, g_line[i++]);
+        RestartIfNearTheEnd(state, i);
+    }
+    if (g_pView->m_nErrors != 0)
+        state.SkipWithError("a key was judged wrong");
+    g_nLesson = 0;
+    RestartLine();
+}
+BENCHMARK(BM_KeyOnCopiedLineLessonLast);
 
 // The same key with the hands display left out: the share of the judging
 // and the typing field alone.
@@ -149,7 +196,7 @@ int main(int argc, char** argv)
     char buf[1024];
     AfxGetModuleFileName(buf, sizeof buf);
     const fs::path dir = fs::path(buf).parent_path();
-    const std::string course = Cp1253((std::string("1#0#ασδφ#3\n1#1#") + kLine + "#0\n").c_str());
+    const std::string course = Cp1253(CourseText().c_str());
     std::ofstream(dir / "vostrel.dat", std::ios::binary) << course;
 
     AfxTestSetClock([]() { return g_now; });

@@ -1,7 +1,8 @@
 // Fuzzing the player register: any bytes as the register file beside a
 // small course, read by the document as a start reads it, then listed and
 // sorted by the ranking, offered by the player dialog with a name typed into
-// it, and written back as the document saves it.
+// it, and written back as the document saves it, merged over the register
+// another run saved meanwhile (the input's records in another order).
 //
 // The input is the register file as it is (any length). When it is longer
 // than the register, the bytes after the register (ignored by the reader)
@@ -20,6 +21,7 @@
 
 #include "app/CTypingApp.h"
 #include "data/CPlayerDlg.h"
+#include "data/CRegisterMerge.h"
 #include "data/CTypingDoc.h"
 #include "dialogs/CRankingDlg.h"
 #include "framework/afxtest.h"
@@ -198,6 +200,53 @@ void CheckPlayerDialog(FuzzDoc& doc, const std::string& name)
     doc.m_nCurrentPlayer = dlg.m_nPlayer;
 }
 
+std::string NameOf(const PlayerRecord& rec)
+{
+    return SlotName(rec);
+}
+
+// The merge of this run's register over the file another run saved: the
+// file's names stay where they are (but for a slot this run emptied), every
+// record this run changed is in the result under its name, and the slots
+// this run's records went to hold them.
+void CheckMerge(const PlayerRecord* start, const PlayerRecord* now, const PlayerRecord* mine,
+                const CRegisterMerge& merge)
+{
+    const PlayerRecord* result = merge.GetResult();
+    for (int i = 0; i < MAX_PLAYERS; i++) {
+        const bool bEmptiedHere = start[i].name[0] != 0 && mine[i].name[0] == 0 &&
+                                  std::memcmp(&start[i], &mine[i], sizeof(PlayerRecord)) != 0 &&
+                                  NameOf(now[i]) == NameOf(start[i]);
+        if (now[i].name[0] != 0 && !bEmptiedHere && NameOf(result[i]) != NameOf(now[i]))
+            Fail("merge replaced a player of the file");
+        if (now[i].name[0] == 0 && result[i].name[0] != 0) {
+            bool bOurs = false;
+            for (int j = 0; j < MAX_PLAYERS && !bOurs; j++)
+                bOurs = merge.GetNewSlot(j) == i && std::memcmp(&result[i], &mine[j], sizeof(PlayerRecord)) == 0;
+            if (!bOurs)
+                Fail("merge filled an empty slot with a record not of this run");
+        }
+    }
+    for (int j = 0; j < MAX_PLAYERS; j++) {
+        const int k = merge.GetNewSlot(j);
+        if (k < -1 || k >= MAX_PLAYERS)
+            Fail("merge gave a slot outside the register");
+        const bool bChanged = std::memcmp(&start[j], &mine[j], sizeof(PlayerRecord)) != 0;
+        if (!bChanged || mine[j].name[0] == 0)
+            continue;
+        if (k < 0) {
+            if (merge.AllPlaced())
+                Fail("a record of this run lost with room to spare");
+            continue;
+        }
+        if (!SameIgnoringCase(NameOf(result[k]), NameOf(mine[j])))
+            Fail("a record of this run is not where the merge says");
+        if (result[k].goalAccuracy != mine[j].goalAccuracy && mine[j].goalAccuracy != start[j].goalAccuracy &&
+            NameOf(start[j]) == NameOf(mine[j]))
+            Fail("a goal this run changed was not kept");
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
@@ -256,7 +305,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     doc->LoadRegister();
     if (!doc->m_bRegisterLoaded)
         Fail("register not marked loaded");
-    if (doc->m_nCurrentPlayer != nLastUser)
+    // A stored slot naming an empty slot counts as none.
+    const bool bEmptySlot = nLastUser >= 0 && nLastUser < MAX_PLAYERS && doc->m_players[nLastUser].name[0] == 0;
+    if (doc->m_nCurrentPlayer != (bEmptySlot ? 0 : nLastUser))
         Fail("stored slot not taken from the profile");
     // The leading bytes are the file's, the rest zero.
     const std::size_t nKept = size < REGISTER_FILE_SIZE ? size : REGISTER_FILE_SIZE;
@@ -274,12 +325,36 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckRanking(doc->m_players);
     CheckPlayerDialog(*doc, name);
 
+    // Meanwhile another run saved: every third slot emptied, the rest in
+    // reverse order.
+    static PlayerRecord start[MAX_PLAYERS], now[MAX_PLAYERS], mine[MAX_PLAYERS];
+    std::memcpy(start, doc->m_playersRead, sizeof start);
+    std::memcpy(mine, doc->m_players, sizeof mine);
+    for (int i = 0; i < MAX_PLAYERS; i++) {
+        if ((i + size) % 3 == 0)
+            std::memset(&now[i], 0, sizeof now[i]);
+        else
+            now[i] = start[MAX_PLAYERS - 1 - i];
+    }
+    {
+        std::ofstream f(reg, std::ios::binary | std::ios::trunc);
+        f.write(reinterpret_cast<const char*>(now), sizeof now);
+    }
+    CRegisterMerge expected;
+    expected.Merge(start, now, mine);
+    CheckMerge(start, now, mine, expected);
+    const int nExpectedSlot = expected.GetNewSlot(doc->m_nCurrentPlayer);
+
     if (!doc->SaveRegister())
         Fail("register not saved");
     std::ifstream in(reg, std::ios::binary);
     std::string back((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (back.size() != REGISTER_FILE_SIZE || std::memcmp(back.data(), doc->m_players, REGISTER_FILE_SIZE) != 0)
         Fail("saved register is not the register in memory");
+    if (std::memcmp(back.data(), expected.GetResult(), REGISTER_FILE_SIZE) != 0)
+        Fail("saved register is not the merge");
+    if (doc->m_nCurrentPlayer != (nExpectedSlot < 0 ? 0 : nExpectedSlot))
+        Fail("current player did not follow its record");
     if ((std::int16_t)AfxGetApp()->GetProfileInt("Params", "LastUser", 0) != doc->m_nCurrentPlayer)
         Fail("stored slot not saved");
     doc->m_bRegisterLoaded = 0;   // the document's end does not save again

@@ -1,13 +1,21 @@
 # Installation: the program with its course and help in a directory of its
 # own (lib/vostrel), a launcher on the PATH, a desktop entry with the icon and
-# AppStream metadata. The default prefix is the user's own ~/.local.
+# AppStream metadata. The default prefix is the user's own ~/.local, where
+# the player register is made beside the program at its first save.
 #
-# For all users of a lab machine:
-#   sudo cmake --install build --prefix /opt/vostrel -DTUTOR_SHARED_GROUP=learners
-# which makes lib/vostrel group-writable (setgid) for that group and creates
-# the shared register writable by the group.
+# For all learners of a lab machine, name the group whose members share the
+# register (at configure time, or in the environment of the install):
+#   sudo TUTOR_SHARED_GROUP=learners cmake --install build --prefix /opt/vostrel
+# The program, course and help are then owned by the installer (root) and
+# writable by nobody else; the register lives in a data folder of its own
+# (/var/lib/vostrel for the prefix /usr, else <prefix>/var/lib/vostrel, or
+# TUTOR_REGISTER_DIR), set-group-id and writable by the group, and a link
+# beside the program leads the program to it.
 set(TUTOR_APP_DIR lib/vostrel)
 set(TUTOR_SHARED_GROUP "" CACHE STRING "Group whose members share the player register of a system-wide install")
+set(TUTOR_REGISTER_DIR "" CACHE PATH "Folder of the shared register (default /var/lib/vostrel or <prefix>/var/lib/vostrel)")
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+  OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 install(TARGETS vostrel RUNTIME DESTINATION ${TUTOR_APP_DIR})
 install(FILES ${TUTOR_BIN_DIR}/vostrel.dat ${TUTOR_BIN_DIR}/vostrel.hlp DESTINATION ${TUTOR_APP_DIR} OPTIONAL)
@@ -35,17 +43,9 @@ foreach(size 32 48 64 128)
   endif()
 endforeach()
 
-if(TUTOR_SHARED_GROUP)
-  install(CODE "
-    set(_dir \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${TUTOR_APP_DIR}\")
-    if(NOT EXISTS \"\${_dir}/vostrel.inf\")
-      file(WRITE \"\${_dir}/vostrel.inf\" \"\")
-    endif()
-    execute_process(COMMAND chgrp ${TUTOR_SHARED_GROUP} \"\${_dir}\" \"\${_dir}/vostrel.inf\" RESULT_VARIABLE _r1)
-    execute_process(COMMAND chmod 2775 \"\${_dir}\" RESULT_VARIABLE _r2)
-    execute_process(COMMAND chmod 0664 \"\${_dir}/vostrel.inf\" RESULT_VARIABLE _r3)
-    if(_r1 OR _r2 OR _r3)
-      message(FATAL_ERROR \"could not give the group ${TUTOR_SHARED_GROUP} the register directory\")
-    endif()
-  ")
-endif()
+install(CODE "
+  set(TUTOR_APP_DIR \"${TUTOR_APP_DIR}\")
+  set(TUTOR_SHARED_GROUP_DEFAULT \"${TUTOR_SHARED_GROUP}\")
+  set(TUTOR_REGISTER_DIR_DEFAULT \"${TUTOR_REGISTER_DIR}\")
+")
+install(SCRIPT ${CMAKE_CURRENT_LIST_DIR}/InstallShared.cmake)

@@ -2,10 +2,10 @@
 # Installs the Debian 12 packages the tutor needs to build, run and test.
 set -eu
 PKGS="build-essential cmake ninja-build pkg-config git
- qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libx11-dev
+ qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libx11-dev libxkbcommon-dev xkb-data
  libcanberra-dev sound-theme-freedesktop fonts-dejavu-core
  libgtest-dev libgmock-dev libbenchmark-dev
- xvfb xauth xdotool x11-utils imagemagick python3 python3-pyatspi at-spi2-core dbus dbus-x11
+ xvfb xauth xdotool x11-utils x11-xkb-utils strace imagemagick python3 python3-pyatspi at-spi2-core dbus dbus-x11
  hunspell-el
  libsqlite3-dev qt6-charts-dev libqt6opengl6-dev"
 missing=""

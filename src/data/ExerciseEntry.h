@@ -14,7 +14,8 @@ struct ExerciseEntry {
 
 // Reads the course file at pszPath into list (appending new ExerciseEntry
 // objects owned by the caller, in file order). FALSE when the file cannot be
-// opened; list is then untouched.
+// opened (errno tells why: EFBIG for a file larger than AFX_MAX_TEXT_FILE);
+// list is then untouched.
 BOOL ReadCourseFile(LPCSTR pszPath, CPtrArray& list);
 // Parses one line as read (up to 255 bytes, the line feed kept): nullptr for
 // a line with fewer than three fields, else a new entry.

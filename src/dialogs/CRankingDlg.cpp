@@ -63,17 +63,29 @@ BOOL CRankingDlg::OnInitDialog()
     if (m_nEntries > 1)
         std::qsort(m_pEntries, m_nEntries, sizeof(RankEntry), CompareRankEntries);
 
-    // One tab stop, 30 of the list font's widest characters from the left,
-    // in dialog units.
+    // One tab stop, in dialog units: 30 of the list font's widest characters
+    // from the left, and beyond the widest name as the list draws it, so that
+    // a long name never pushes its score past the list's edge.
     CDC* pDC = m_listRanking.GetDC();
     if (pDC != nullptr) {
         TEXTMETRIC tm = {};
         pDC->GetTextMetrics(&tm);
+        int nWidest = 0;
+        char szName[32];
+        for (int i = 0; i < m_nEntries; ++i) {
+            std::snprintf(szName, sizeof(szName), "%-*.*s", 30, 30, m_pEntries[i].name);
+            const int cx = pDC->GetTextExtent(szName, 30).cx;
+            if (cx > nWidest)
+                nWidest = cx;
+        }
         m_listRanking.ReleaseDC(pDC);
         std::int16_t nBase = (std::int16_t)LOWORD(GetDialogBaseUnits());
         if (nBase < 1)
             nBase = 1;
         int nTabStop = (std::int16_t)((std::int16_t)(tm.tmMaxCharWidth * 30) / nBase + 1);
+        const int nPastWidest = nWidest * 4 / nBase + 2;
+        if (nPastWidest > nTabStop)
+            nTabStop = nPastWidest;
         m_listRanking.SetTabStops(1, &nTabStop);
     }
 

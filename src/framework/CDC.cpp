@@ -2,6 +2,8 @@
 // memory contexts that draw into a selected picture.
 #include <QFontMetrics>
 
+#include <algorithm>
+
 #include <QCache>
 #include <QImage>
 #include "framework/FwGdi.h"
@@ -11,6 +13,29 @@ namespace {
 QColor ToQColor(COLORREF c)
 {
     return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+}
+
+// The widest character of code page 1253 that the font shows. The font's
+// own maximum covers every glyph it has (symbols and scripts no text of the
+// program can hold) and lies far above it.
+int MaxCodePageCharWidth(const QFont& font)
+{
+    static QCache<QString, int> cache(64);
+    const QString key = font.key();
+    if (int* known = cache.object(key))
+        return *known;
+    QFontMetrics fm(font);
+    int nMax = 0;
+    for (int b = 0x20; b <= 0xFF; ++b) {
+        const char32_t cp = b < 0x80 ? (char32_t)b : AfxCp1253ToUnicode((BYTE)b);
+        if (cp < 0x20 || cp == 0x7F || cp == 0xA0 || !fm.inFontUcs4(cp))
+            continue;
+        nMax = std::max(nMax, fm.horizontalAdvance(QString::fromUcs4(&cp, 1)));
+    }
+    if (nMax == 0)
+        nMax = fm.maxWidth();
+    cache.insert(key, new int(nMax));
+    return nMax;
 }
 }  // namespace
 
@@ -188,7 +213,7 @@ BOOL CDC::GetTextMetrics(TEXTMETRIC* pMetrics) const
     pMetrics->tmInternalLeading = std::max(0, fm.height() - px);
     pMetrics->tmExternalLeading = std::max(0, fm.leading());
     pMetrics->tmAveCharWidth = fm.averageCharWidth();
-    pMetrics->tmMaxCharWidth = fm.maxWidth();
+    pMetrics->tmMaxCharWidth = MaxCodePageCharWidth(m_pPeer->font);
     pMetrics->tmWeight = m_pPeer->font.bold() ? 700 : 400;
     return TRUE;
 }

@@ -1,10 +1,23 @@
 // Modal dialogs built from dialog templates.
+#include <QMainWindow>
+
 #include "framework/afxtest.h"
 #include "framework/FwWidgets.h"
 
 namespace {
 // m_bInModal: where the dialog stands.
 enum : BOOL { kNotModal = 0, kInitialising = 1, kInLoop = 2, kEndedEarly = 3 };
+
+// Where a window's client area begins on the screen: a frame's lies below
+// its menu bar.
+QPoint ClientOrigin(QWidget* owner)
+{
+    QPoint at(0, 0);
+    if (auto* frame = qobject_cast<QMainWindow*>(owner))
+        if (QWidget* bar = frame->menuWidget(); bar && !bar->isHidden())
+            at.setY(bar->geometry().bottom() + 1);
+    return owner->mapToGlobal(at);
+}
 }
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
@@ -38,7 +51,8 @@ int CDialog::DoModal()
     FwApplyDialogColors(dlg);
     FwBuildControls(pTemplate, dlg);
     dlg->setFixedSize(FwDluToPxX(pTemplate->cx), FwDluToPxY(pTemplate->cy));
-    QPoint origin = owner ? owner->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0);
+    // The template's position is taken from the owner's client area.
+    QPoint origin = owner ? ClientOrigin(owner) : QPoint(0, 0);
     dlg->move(origin + QPoint(FwDluToPxX(pTemplate->x), FwDluToPxY(pTemplate->y)));
     CWndPeer* pPeer = FwCreatePeer(dlg, FwClass::Dialog, 0, pTemplate->style);
     FwAttach(this, pPeer);

@@ -10,6 +10,10 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#ifdef TUTOR_HAVE_XKBCOMMON
+#include <xkbcommon/xkbcommon.h>
+#endif
+
 #include "framework/FwFrame.h"
 #include "framework/HelpEngine.h"
 
@@ -41,10 +45,37 @@ QString StringText(UINT nID)
     return FwToQString(s);
 }
 
-// Letter keys by their place on the keyboard (X11 key codes), for layouts
-// whose letters are not Latin.
-int LatinKeyOfScanCode(quint32 code)
+// The Latin letter or digit of a key by its place on the keyboard: its key
+// code, which the X server and Wayland compositors both give as the
+// keyboard's evdev code + 8. The US layout tells what lies there; a layout
+// whose letters are not Latin (Greek) then still has Ctrl+N, Ctrl+O, Ctrl+S.
+int LatinKeyOfKeyCode(quint32 code)
 {
+    if (code == 0)
+        return 0;
+#ifdef TUTOR_HAVE_XKBCOMMON
+    static xkb_keymap* keymap = []() -> xkb_keymap* {
+        xkb_context* ctx = xkb_context_new(XKB_CONTEXT_NO_ENVIRONMENT_NAMES);
+        if (!ctx)
+            return nullptr;
+        const xkb_rule_names names = {"evdev", "pc105", "us", "", ""};
+        xkb_keymap* km = xkb_keymap_new_from_names(ctx, &names, XKB_KEYMAP_COMPILE_NO_FLAGS);
+        xkb_context_unref(ctx);
+        return km;
+    }();
+    if (keymap) {
+        const xkb_keysym_t* syms = nullptr;
+        if (xkb_keymap_key_get_syms_by_level(keymap, code, 0, 0, &syms) < 1)
+            return 0;
+        const xkb_keysym_t sym = syms[0];
+        if (sym >= XKB_KEY_a && sym <= XKB_KEY_z)
+            return Qt::Key_A + (int)(sym - XKB_KEY_a);
+        if (sym >= XKB_KEY_0 && sym <= XKB_KEY_9)
+            return Qt::Key_0 + (int)(sym - XKB_KEY_0);
+        return 0;
+    }
+#endif
+    // Without a keymap: the letter rows of a PC keyboard.
     static const char row1[] = "QWERTYUIOP";   // 24..33
     static const char row2[] = "ASDFGHJKL";    // 38..46
     static const char row3[] = "ZXCVBNM";      // 52..58
@@ -83,6 +114,63 @@ WORD VirtualKeyOf(int key)
     }
 }
 
+// The menu of the frame's menu bar that a key opens: F10 the first, Alt and
+// a letter the one whose title has that letter as its access key (under a
+// Greek layout Alt+Ε the menu "&Επιλογές"). The menu bar's keys come before
+// those of the form's buttons.
+QAction* MenuOfKey(FwFrameWidget* frame, const QKeyEvent* e)
+{
+    QMenuBar* bar = frame->menuBar();
+    if (!bar || !bar->isVisible())
+        return nullptr;
+    const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
+    const QList<QAction*> menus = bar->actions();
+    if (e->key() == Qt::Key_F10 && mods == Qt::NoModifier) {
+        for (QAction* a : menus)
+            if (a->isVisible() && a->isEnabled() && a->menu())
+                return a;
+        return nullptr;
+    }
+    if ((mods & ~Qt::ShiftModifier) != Qt::AltModifier)
+        return nullptr;
+    QChar typed;
+    if (!e->text().isEmpty() && e->text().at(0).isLetterOrNumber())
+        typed = e->text().at(0).toUpper();
+    else if (e->key() > 0x20 && e->key() <= 0xFFFF && QChar(e->key()).isLetterOrNumber())
+        typed = QChar(e->key()).toUpper();
+    if (typed.isNull())
+        return nullptr;
+    for (QAction* a : menus) {
+        if (!a->isVisible() || !a->isEnabled() || !a->menu())
+            continue;
+        const QString text = a->text();
+        for (int i = 0; i + 1 < text.size(); ++i) {
+            if (text[i] != QLatin1Char('&'))
+                continue;
+            if (text[i + 1] == QLatin1Char('&')) {
+                ++i;
+                continue;
+            }
+            if (text[i + 1].toUpper() == typed)
+                return a;
+            break;
+        }
+    }
+    return nullptr;
+}
+
+// Opens a menu of the menu bar from the keyboard, its first item selected.
+void OpenMenu(FwFrameWidget* frame, QAction* a)
+{
+    frame->menuBar()->setActiveAction(a);
+    if (QMenu* menu = a->menu())
+        for (QAction* item : menu->actions())
+            if (!item->isSeparator() && item->isVisible() && item->isEnabled()) {
+                menu->setActiveAction(item);
+                break;
+            }
+}
+
 // Translates the frames' accelerators for every key aimed at a widget inside
 // a frame, before the focused control sees the key.
 class AccelFilter : public QObject {
@@ -98,11 +186,13 @@ public:
         if (!frame || QApplication::activeModalWidget())
             return false;
         auto* ke = static_cast<QKeyEvent*>(e);
-        int key = ke->key();
-        if (QGuiApplication::platformName() == QLatin1String("xcb") && VirtualKeyOf(key) == 0)
-            if (int latin = LatinKeyOfScanCode(ke->nativeScanCode()))
-                key = latin;
-        UINT nCmd = FwAcceleratorCommand(frame->m_accels, key, ke->modifiers());
+        if (QAction* menu = MenuOfKey(frame, ke)) {
+            e->accept();
+            if (e->type() == QEvent::KeyPress)
+                OpenMenu(frame, menu);
+            return true;
+        }
+        UINT nCmd = FwAcceleratorCommand(frame->m_accels, FwAcceleratorKey(ke), ke->modifiers());
         if (!nCmd)
             return false;
         if (e->type() == QEvent::ShortcutOverride) {
@@ -125,6 +215,15 @@ void InstallAccelFilter()
 }
 
 }  // namespace
+
+int FwAcceleratorKey(const QKeyEvent* e)
+{
+    const int key = e->key();
+    if (VirtualKeyOf(key) == 0)
+        if (int latin = LatinKeyOfKeyCode(e->nativeScanCode()))
+            return latin;
+    return key;
+}
 
 UINT FwAcceleratorCommand(const std::vector<AccelTemplate>& table, int qtKey, Qt::KeyboardModifiers mods)
 {

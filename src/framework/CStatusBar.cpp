@@ -1,7 +1,14 @@
 // The status bar: a stretching message pane and indicator panes that show
 // their text while Caps Lock, Num Lock or Scroll Lock is on.
+//
+// The lock states follow the keyboard's own notifications and the modifier
+// state that key events carry; the display is asked only when a bar gets
+// its indicators and when the application becomes active. A state the
+// platform cannot tell hides its pane.
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QStatusBar>
 #include <QTimer>
@@ -10,12 +17,18 @@
 
 namespace {
 
-// The lock keys' states: Caps, Num, Scroll. All off when the display
-// cannot tell.
-struct LockState { bool caps = false, num = false, scroll = false; };
+// The lock keys' states: 1 on, 0 off, -1 not known.
+struct LockState { int caps = -1, num = -1, scroll = -1; };
+// Asks the display (one request); all unknown where it cannot tell.
 LockState QueryLockState();
+// The keyboard's state-change notification among the native events:
+// updates s and returns true when message is one.
+bool LockStateFromNativeEvent(const QByteArray& eventType, void* message, LockState& s);
+// The Caps and Num Lock states a key event's modifier state tells, where
+// the platform's key events carry them.
+void LockStateFromKey(const QKeyEvent& e, LockState& s);
 
-class FwStatusBarWidget : public QStatusBar {
+class FwStatusBarWidget : public QStatusBar, public QAbstractNativeEventFilter {
 public:
     struct Pane {
         UINT nID;
@@ -25,37 +38,75 @@ public:
     explicit FwStatusBarWidget(QWidget* parent) : QStatusBar(parent)
     {
         setSizeGripEnabled(false);
-        m_timer.setInterval(250);
-        connect(&m_timer, &QTimer::timeout, this, [this]() { RefreshLocks(); });
         qApp->installEventFilter(this);
+        qApp->installNativeEventFilter(this);
+        connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState st) {
+            if (st == Qt::ApplicationActive && HasLocks())
+                ShowLocks(QueryLockState());
+        });
     }
-    ~FwStatusBarWidget() override { qApp->removeEventFilter(this); }
+    ~FwStatusBarWidget() override
+    {
+        qApp->removeNativeEventFilter(this);
+        qApp->removeEventFilter(this);
+    }
 
     std::vector<Pane> m_panes;
-    QTimer m_timer;
+    LockState m_locks;
 
-    void RefreshLocks()
+    bool HasLocks() const
     {
-        LockState s = QueryLockState();
+        for (const Pane& p : m_panes)
+            if (p.nID == ID_INDICATOR_CAPS || p.nID == ID_INDICATOR_NUM || p.nID == ID_INDICATOR_SCRL)
+                return true;
+        return false;
+    }
+
+    void ShowLocks(const LockState& s)
+    {
+        m_locks = s;
         for (Pane& p : m_panes) {
-            bool on = false;
+            int on;
             switch (p.nID) {
             case ID_INDICATOR_CAPS: on = s.caps; break;
             case ID_INDICATOR_NUM: on = s.num; break;
             case ID_INDICATOR_SCRL: on = s.scroll; break;
             default: continue;
             }
-            const QString shown = on ? p.text : QString();
-            if (p.label->text() != shown)
+            // The pane is named by its caption; what it shows is its
+            // description, for screen readers.
+            const QString shown = on > 0 ? p.text : QString();
+            if (p.label->text() != shown) {
                 p.label->setText(shown);
+                p.label->setAccessibleDescription(shown);
+            }
+            if (p.label->isVisibleTo(this) != (on >= 0))
+                p.label->setVisible(on >= 0);
         }
+    }
+
+    void Update(const LockState& s)
+    {
+        if (s.caps != m_locks.caps || s.num != m_locks.num || s.scroll != m_locks.scroll)
+            ShowLocks(s);
+    }
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
+    {
+        LockState s = m_locks;
+        if (!m_panes.empty() && LockStateFromNativeEvent(eventType, message, s))
+            Update(s);
+        return false;
     }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if ((e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) && !m_panes.empty())
-            QTimer::singleShot(0, this, [this]() { RefreshLocks(); });
+        if ((e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) && !m_panes.empty()) {
+            LockState s = m_locks;
+            LockStateFromKey(*static_cast<QKeyEvent*>(e), s);
+            Update(s);
+        }
         return QStatusBar::eventFilter(o, e);
     }
 };
@@ -132,8 +183,11 @@ BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount)
         }
         bar->m_panes.push_back(pane);
     }
-    bar->RefreshLocks();
-    bar->m_timer.start();
+    // The display is asked once the program's first window is on its way,
+    // so that the question does not hold the start up.
+    bar->ShowLocks(LockState());
+    if (bar->HasLocks())
+        QTimer::singleShot(0, bar, [bar]() { bar->ShowLocks(QueryLockState()); });
     return bAll;
 }
 
@@ -153,39 +207,174 @@ CString CStatusBar::GetPaneText(int nIndex) const
 }
 
 // ---------------------------------------------------------------- lock keys
+namespace {
+
+bool IsLockKey(const QKeyEvent& e)
+{
+    return e.key() == Qt::Key_CapsLock || e.key() == Qt::Key_NumLock || e.key() == Qt::Key_ScrollLock;
+}
+
+// The modifier bits of Lock and of the modifier Num Lock sets, in the
+// platform's key events; 0 where key events do not carry them.
+struct KeyLockBits { quint32 caps = 0, num = 0; };
+KeyLockBits KeyBits();
+
+}  // namespace
+
+namespace {
+// A lock key's own event carries the state from before it; the
+// notification that follows it tells the new one.
+void LockStateFromKey(const QKeyEvent& e, LockState& s)
+{
+    const KeyLockBits bits = KeyBits();
+    if (bits.caps == 0 || IsLockKey(e))
+        return;
+    const quint32 mods = e.nativeModifiers();
+    s.caps = (mods & bits.caps) != 0;
+    if (bits.num != 0)
+        s.num = (mods & bits.num) != 0;
+}
+}  // namespace
+
 // Kept last: the X11 headers define names that clash with Qt's.
 #ifdef TUTOR_HAVE_X11
 #include <QGuiApplication>
+
+#include <cstring>
+
 #include <X11/XKBlib.h>
+#include <X11/keysym.h>
 
 namespace {
-LockState QueryLockState()
+
+// The keyboard extension on the application's display, set up once: the
+// indicators' bits and the notifications of their changes selected.
+struct XkbLocks {
+    Display* d = nullptr;
+    int nEventBase = -1;
+    unsigned long capsBit = 0, numBit = 0, scrollBit = 0;   // 0: no such indicator
+    unsigned numMods = 0;
+};
+
+const XkbLocks& Xkb()
+{
+    static XkbLocks x = []() {
+        XkbLocks k;
+        auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+        Display* d = x11 ? x11->display() : nullptr;
+        int opcode = 0, error = 0, major = XkbMajorVersion, minor = XkbMinorVersion;
+        if (!d || !XkbQueryExtension(d, &opcode, &k.nEventBase, &error, &major, &minor))
+            return k;
+        k.d = d;
+        auto bit = [d](const char* name) {
+            int ndx = -1;
+            if (!XkbGetNamedIndicator(d, XInternAtom(d, name, False), &ndx, nullptr, nullptr, nullptr) || ndx < 0
+                || ndx >= 32)
+                return 0ul;
+            return 1ul << ndx;
+        };
+        k.capsBit = bit("Caps Lock");
+        k.numBit = bit("Num Lock");
+        k.scrollBit = bit("Scroll Lock");
+        k.numMods = XkbKeysymToModifiers(d, XK_Num_Lock);
+        XkbSelectEvents(d, XkbUseCoreKbd, XkbIndicatorStateNotifyMask, XkbIndicatorStateNotifyMask);
+        XFlush(d);
+        return k;
+    }();
+    return x;
+}
+
+LockState FromIndicators(const XkbLocks& k, unsigned long state)
 {
     LockState s;
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    Display* d = x11 ? x11->display() : nullptr;
-    if (!d)
-        return s;
-    static Atom caps = XInternAtom(d, "Caps Lock", False);
-    static Atom num = XInternAtom(d, "Num Lock", False);
-    static Atom scroll = XInternAtom(d, "Scroll Lock", False);
-    auto named = [d](Atom a) {
-        Bool on = False;
-        if (!XkbGetNamedIndicator(d, a, nullptr, &on, nullptr, nullptr))
-            return false;
-        return on != False;
-    };
-    s.caps = named(caps);
-    s.num = named(num);
-    s.scroll = named(scroll);
+    if (k.capsBit)
+        s.caps = (state & k.capsBit) != 0;
+    if (k.numBit)
+        s.num = (state & k.numBit) != 0;
+    if (k.scrollBit)
+        s.scroll = (state & k.scrollBit) != 0;
     return s;
 }
+
+bool IsXcb()
+{
+    static const bool b = QGuiApplication::platformName() == QLatin1String("xcb");
+    return b;
+}
+
+LockState QueryLockState()
+{
+    if (!IsXcb())
+        return LockState();
+    const XkbLocks& k = Xkb();
+    unsigned state = 0;
+    if (!k.d || XkbGetIndicatorState(k.d, XkbUseCoreKbd, &state) != Success)
+        return LockState();
+    return FromIndicators(k, state);
+}
+
+// An XKB event: the extension's event code, then its own type; an
+// indicator state notification holds the new state of all indicators as a
+// 32-bit word at byte 12.
+bool LockStateFromNativeEvent(const QByteArray& eventType, void* message, LockState& s)
+{
+    if (eventType != "xcb_generic_event_t" || !IsXcb())
+        return false;
+    const auto* bytes = static_cast<const unsigned char*>(message);
+    const XkbLocks& k = Xkb();
+    if (!k.d || (bytes[0] & 0x7f) != k.nEventBase || bytes[1] != XkbIndicatorStateNotify)
+        return false;
+    std::uint32_t state = 0;
+    std::memcpy(&state, bytes + 12, sizeof state);
+    const LockState fresh = FromIndicators(k, state);
+    if (fresh.caps >= 0)
+        s.caps = fresh.caps;
+    if (fresh.num >= 0)
+        s.num = fresh.num;
+    if (fresh.scroll >= 0)
+        s.scroll = fresh.scroll;
+    return true;
+}
+
 }  // namespace
 #else
 namespace {
+bool IsXcb()
+{
+    return false;
+}
 LockState QueryLockState()
 {
     return LockState();
 }
+bool LockStateFromNativeEvent(const QByteArray&, void*, LockState&)
+{
+    return false;
+}
 }  // namespace
 #endif
+
+namespace {
+// X: the core Lock modifier and the one Num Lock sets. Wayland: the
+// keyboard map's real modifiers in their fixed order, Lock second and Mod2
+// (where the usual maps put Num Lock) fifth.
+KeyLockBits KeyBits()
+{
+    static const KeyLockBits bits = []() {
+        KeyLockBits b;
+#ifdef TUTOR_HAVE_X11
+        if (IsXcb()) {
+            b.caps = LockMask;
+            b.num = Xkb().numMods;
+            return b;
+        }
+#endif
+        if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+            b.caps = 1u << 1;
+            b.num = 1u << 4;
+        }
+        return b;
+    }();
+    return bits;
+}
+}  // namespace

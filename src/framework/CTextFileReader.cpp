@@ -1,7 +1,5 @@
 // Line input of a text file as the C library's text mode gives it: CR LF
 // becomes LF, a Ctrl+Z byte ends the file.
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -23,14 +21,10 @@ BOOL CTextFileReader::Open(LPCSTR pszPath)
     Close();
     if (!pszPath)
         return FALSE;
-    int fd = ::open(pszPath, O_RDONLY | O_CLOEXEC);
+    // A FIFO or a device in the file's place would block or never end.
+    int fd = AfxOpenDataFile(pszPath, AFX_MAX_TEXT_FILE);
     if (fd < 0)
         return FALSE;
-    struct stat st;
-    if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-        ::close(fd);
-        return FALSE;
-    }
     m_fd = fd;
     m_buf.resize(kBufferSize);
     m_pos = m_len = 0;

@@ -61,6 +61,7 @@ BOOL AfxWinInit(int argc, char** argv)
         font.setPixelSize(11);
         QApplication::setFont(font);
         FwInstallSessionEndHandlers();
+        FwPrepareBeep();
     }
 
     CWinApp* pApp = g_pApp;

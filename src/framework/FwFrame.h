@@ -12,6 +12,7 @@
 #include "framework/FwPeer.h"
 
 class QAction;
+class QKeyEvent;
 class QLabel;
 class QMenu;
 class QStatusBar;
@@ -44,6 +45,9 @@ QString FwIdleText();
 // The command id a key press stands for in a frame's accelerator table;
 // 0 when the key is not in the table.
 UINT FwAcceleratorCommand(const std::vector<AccelTemplate>& table, int qtKey, Qt::KeyboardModifiers mods);
+// The key of a key press as the accelerators see it: a letter key of a
+// layout without Latin letters counts as the Latin letter at its place.
+int FwAcceleratorKey(const QKeyEvent* e);
 
 // Ends the application's message loop when it runs (the main window is gone).
 void FwEndMainLoop();

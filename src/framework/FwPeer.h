@@ -143,6 +143,9 @@ bool FwHasModalObserver();
 // The test seams' storage (afxtest.h).
 std::function<void(CModalBox&)>& FwModalObserverSlot();
 std::function<void(UINT)>& FwBeepHookSlot();
+// Gets the beep's sound ready (loaded, on a thread of its own) before the
+// first wrong key needs it.
+void FwPrepareBeep();
 
 // The owner for a new top-level box: pParent's top-level widget, else the
 // main window's, else nullptr.

@@ -6,6 +6,11 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QValidator>
@@ -112,8 +117,40 @@ private:
     FwListBox* m_pList;
 };
 
+// Alt, Ctrl or Super held: the key is a command, never a character.
+bool IsCommandKey(const QKeyEvent* e)
+{
+    return (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0;
+}
+
+// Keys that move the caret or the selection and leave the text as it is.
+bool LeavesTextAlone(QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return true;
+    default:
+        return e->matches(QKeySequence::SelectAll) || e->matches(QKeySequence::Copy);
+    }
+}
+
+// Keys that bring in text from elsewhere or take it back.
+bool BringsOrTakesText(QKeyEvent* e)
+{
+    return e->matches(QKeySequence::Paste) || e->matches(QKeySequence::Cut) || e->matches(QKeySequence::Undo) ||
+           e->matches(QKeySequence::Redo) || e->key() == Qt::Key_Paste || e->key() == Qt::Key_Cut ||
+           e->key() == Qt::Key_Undo || e->key() == Qt::Key_Redo;
+}
+
 bool KeyChar(QKeyEvent* e, UINT* pChar)
 {
+    if (IsCommandKey(e))
+        return false;
     switch (e->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter: *pChar = 13; return true;
@@ -249,10 +286,95 @@ void FwEdit::SetTextNotify(const QString& s)
     FwNotifyParent(this, EN_CHANGE);
 }
 
+bool FwEdit::KeysOnly() const
+{
+    if (isReadOnly())
+        return true;
+    CWndPeer* p = FwPeerOf(this);
+    CWnd* pWnd = p ? p->pWnd : nullptr;
+    if (!pWnd)
+        return false;
+    const CCmdTarget* pTarget = pWnd;   // the map as every command target shows it
+    for (const AFX_MSGMAP* map = pTarget->GetMessageMap(); map; map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr)
+        for (const AFX_MSGMAP_ENTRY* e = map->lpEntries; e && e->nSig != AfxSig_end; ++e)
+            if (e->nMessage == WM_CHAR)
+                return true;
+    return false;
+}
+
+void FwEdit::contextMenuEvent(QContextMenuEvent* e)
+{
+    if (KeysOnly()) {
+        e->accept();
+        return;
+    }
+    QLineEdit::contextMenuEvent(e);
+}
+
+void FwEdit::mousePressEvent(QMouseEvent* e)
+{
+    // The middle button pastes the selection of the desktop.
+    if (e->button() == Qt::MiddleButton && KeysOnly()) {
+        e->accept();
+        return;
+    }
+    QLineEdit::mousePressEvent(e);
+}
+
+void FwEdit::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::MiddleButton && KeysOnly()) {
+        e->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(e);
+}
+
+void FwEdit::dragEnterEvent(QDragEnterEvent* e)
+{
+    if (KeysOnly()) {
+        e->ignore();
+        return;
+    }
+    QLineEdit::dragEnterEvent(e);
+}
+
+void FwEdit::dragMoveEvent(QDragMoveEvent* e)
+{
+    if (KeysOnly()) {
+        e->ignore();
+        return;
+    }
+    QLineEdit::dragMoveEvent(e);
+}
+
+void FwEdit::dropEvent(QDropEvent* e)
+{
+    if (KeysOnly()) {
+        e->ignore();
+        return;
+    }
+    QLineEdit::dropEvent(e);
+}
+
 void FwEdit::keyPressEvent(QKeyEvent* e)
 {
     CWndPeer* p = FwPeerOf(this);
     CWnd* pWnd = p ? p->pWnd : nullptr;
+    if (KeysOnly() && BringsOrTakesText(e)) {
+        e->accept();
+        return;
+    }
+    if (IsCommandKey(e)) {
+        // A command key inserts nothing: only Ctrl's editing keys of an
+        // ordinary edit, and keys that move the caret, reach the edit.
+        const bool bCtrlOnly = !(e->modifiers() & (Qt::AltModifier | Qt::MetaModifier));
+        if (LeavesTextAlone(e) || (bCtrlOnly && !KeysOnly()))
+            QLineEdit::keyPressEvent(e);
+        else
+            e->accept();
+        return;
+    }
     UINT ch = 0;
     if (!pWnd || !KeyChar(e, &ch)) {
         QLineEdit::keyPressEvent(e);
@@ -360,6 +482,30 @@ LRESULT FwEdit::DefProc(UINT message, WPARAM wParam, LPARAM lParam)
     default:
         return 0;
     }
+}
+
+// ---------------------------------------------------------------- group box
+FwGroupBox::FwGroupBox(const QString& title, QWidget* parent) : QGroupBox(title, parent) {}
+
+void FwGroupBox::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QFontMetrics fm(font());
+    QString text = title();
+    text.remove(QLatin1Char('&'));
+    const int top = text.isEmpty() ? 0 : fm.height() / 2;
+    const QRect frame = rect().adjusted(0, top, -1, -1);
+    p.setPen(palette().color(QPalette::Dark));
+    p.drawRect(frame.adjusted(0, 0, -1, -1));
+    p.setPen(palette().color(QPalette::Light));
+    p.drawRect(frame.adjusted(1, 1, 0, 0));
+    if (text.isEmpty())
+        return;
+    const int pad = std::max(2, fm.averageCharWidth() / 2);
+    const QRect title(fm.averageCharWidth() + pad, 0, fm.horizontalAdvance(text) + 2 * pad, fm.height());
+    p.fillRect(title, palette().color(QPalette::Window));
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    p.drawText(title, Qt::AlignCenter | Qt::TextSingleLine, text);
 }
 
 // ---------------------------------------------------------------- static
@@ -601,6 +747,17 @@ void FwComboBox::focusOutEvent(QFocusEvent* e)
         FwNotifyParent(this, CBN_KILLFOCUS);
 }
 
+void FwComboBox::wheelEvent(QWheelEvent* e)
+{
+    // The wheel turns only the list the user is working in: over a closed
+    // list without the focus it does nothing.
+    if (!hasFocus()) {
+        e->accept();
+        return;
+    }
+    QComboBox::wheelEvent(e);
+}
+
 LRESULT FwComboBox::DefProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     int i = (int)(LONG)wParam;
@@ -685,7 +842,7 @@ std::vector<QWidget*> FwBuildControls(const DlgTemplate* pTemplate, QWidget* par
             cls = FwClass::Button;
             DWORD kind = it.style & 0xF;
             if (kind == BS_GROUPBOX) {
-                auto* g = new QGroupBox(text, parent);
+                auto* g = new FwGroupBox(text, parent);
                 g->setAttribute(Qt::WA_TransparentForMouseEvents);
                 w = g;
             } else {

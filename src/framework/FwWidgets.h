@@ -3,6 +3,7 @@
 
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QGroupBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,16 +34,35 @@ public:
     void SetTextNotify(const QString& s);
     void SetBorder(bool bBorder);
     QRect m_rcShown;   // geometry while hidden (shown 0 x 0)
+    // A read-only edit, or one whose window object takes its characters,
+    // holds only what the program sets and the keyboard types: no
+    // clipboard, no drop, no context menu.
+    bool KeysOnly() const;
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void inputMethodEvent(QInputMethodEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dragMoveEvent(QDragMoveEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
 private:
     void DefaultChar(UINT nChar);
     QKeyEvent* m_pKey = nullptr;
     bool m_bDefaultRan = false;
     bool m_bSetting = false;
     bool m_bBorder = false;
+};
+
+// Group box: the template's rectangle as an etched frame, the title on its
+// top line; nothing drawn where the controls inside it lie.
+class FwGroupBox : public QGroupBox {
+public:
+    FwGroupBox(const QString& title, QWidget* parent);
+protected:
+    void paintEvent(QPaintEvent* e) override;
 };
 
 // Static text, frame, rectangle or icon.
@@ -81,6 +101,7 @@ public:
 protected:
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
 private:
     bool m_bProgrammatic = false;
 };

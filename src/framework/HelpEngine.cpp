@@ -15,6 +15,10 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <unistd.h>
+
+#include <cerrno>
+
 #include "framework/FwFrame.h"
 
 namespace {
@@ -66,15 +70,33 @@ QString Anchor(DWORD dwContext)
     return QStringLiteral("HID%1").arg(dwContext);
 }
 
-// The file's HTML, or a null string when it cannot be read.
-QString ReadHelp(LPCSTR pszHelpFile)
+// The file's HTML, or a null string when it cannot be read (*pTooLarge set
+// when it is larger than a help file may be). Only a regular file is read,
+// without blocking, and at most AFX_MAX_TEXT_FILE bytes of it.
+QString ReadHelp(LPCSTR pszHelpFile, bool* pTooLarge = nullptr)
 {
+    if (pTooLarge)
+        *pTooLarge = false;
     if (!pszHelpFile || !*pszHelpFile)
         return QString();
-    QFile f(FwToQString(pszHelpFile));
-    if (!f.open(QIODevice::ReadOnly))
+    int fd = AfxOpenDataFile(pszHelpFile, AFX_MAX_TEXT_FILE);
+    if (fd < 0) {
+        if (pTooLarge)
+            *pTooLarge = errno == EFBIG;
         return QString();
-    QString html = QString::fromUtf8(f.readAll());
+    }
+    QFile f;
+    if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return QString();
+    }
+    QByteArray bytes = f.read(AFX_MAX_TEXT_FILE + 1);
+    if (bytes.size() > (qsizetype)AFX_MAX_TEXT_FILE) {
+        if (pTooLarge)
+            *pTooLarge = true;
+        return QString();
+    }
+    QString html = QString::fromUtf8(bytes);
     if (html.isNull())
         html = QStringLiteral("");
     return html;
@@ -197,9 +219,10 @@ BOOL FwHelpHasTopic(LPCSTR pszHelpFile, DWORD dwContext)
 
 BOOL FwHelpShowFile(LPCSTR pszHelpFile, DWORD dwContext)
 {
-    QString html = ReadHelp(pszHelpFile);
+    bool bTooLarge = false;
+    QString html = ReadHelp(pszHelpFile, &bTooLarge);
     if (html.isNull()) {
-        AfxMessageBox(AFX_IDP_FAILED_TO_LAUNCH_HELP);
+        AfxMessageBox(bTooLarge ? AFX_IDP_FILE_TOO_LARGE : AFX_IDP_FAILED_TO_LAUNCH_HELP);
         return FALSE;
     }
     QTextBrowser* b = Browser();

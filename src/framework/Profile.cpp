@@ -125,15 +125,20 @@ bool MakeDirs(const std::string& dir)
 
 CString AfxGetProfilePath()
 {
+    // Only absolute directories count; without HOME the user's home comes
+    // from the password database, and without one there is no profile
+    // (never a folder that anyone may write, such as /tmp).
     std::string base;
-    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg) {
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg == '/') {
         base = xdg;
     } else {
         const char* home = std::getenv("HOME");
-        if (!home || !*home) {
-            const passwd* pw = getpwuid(getuid());
-            home = pw ? pw->pw_dir : "/tmp";
+        if (!home || *home != '/') {
+            const passwd* pw = getpwuid(geteuid());
+            home = pw && pw->pw_dir && *pw->pw_dir == '/' ? pw->pw_dir : nullptr;
         }
+        if (!home)
+            return CString();
         base = std::string(home) + "/.config";
     }
     char exe[PATH_MAX];

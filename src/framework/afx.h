@@ -177,13 +177,18 @@ int AfxRand();
 // sign, decimal digits up to the first other byte, low 16 bits as signed.
 short AfxAtoi16(LPCSTR psz);
 
+// The largest text data file (course, help) the program reads: 16 MiB.
+#define AFX_MAX_TEXT_FILE (16u << 20)
+
 // Text-mode line input: a CR directly before an LF is dropped, a Ctrl+Z byte
 // ends the file, one read gives at most nMax - 1 bytes up to and including LF.
 class CTextFileReader {
 public:
     CTextFileReader();
     ~CTextFileReader();
-    BOOL Open(LPCSTR pszPath);   // FALSE when it cannot be opened as a file
+    // FALSE when it cannot be opened as a regular file of at most
+    // AFX_MAX_TEXT_FILE bytes (errno as for AfxOpenDataFile: EFBIG larger).
+    BOOL Open(LPCSTR pszPath);
     // Like fgets: NULL at the end of the file, else buf (NUL-terminated).
     char* ReadLine(char* buf, int nMax);
     void Close();
@@ -198,15 +203,60 @@ private:
     int Peek();
 };
 
-// Raw byte files (open/read/write/close of the C run time).
+// Raw byte files (open/read/write/close of the C run time), for files that
+// other users may have written or may write at the same time (a shared
+// program folder). A symbolic link is followed only when it is safe in the
+// way the kernel's protected_symlinks rule means it: the link belongs to us
+// or to the owner of the folder that holds it. Only regular files are read,
+// opened without blocking (a FIFO or a device in a file's place is refused).
+//
+// AfxResolveDataPath gives the file a path names, safe links followed; FALSE
+// (errno EACCES) at a link that is not safe, or ELOOP. A path naming nothing
+// yet resolves to itself.
+BOOL AfxResolveDataPath(LPCSTR pszPath, std::string& strTarget);
+// A read-only descriptor of the file, or -1 with errno: ENOENT no such file,
+// EACCES not ours to read (or an unsafe link), EISDIR or EINVAL not a
+// regular file, EFBIG larger than nMaxSize bytes.
+int AfxOpenDataFile(LPCSTR pszPath, std::uint64_t nMaxSize = UINT64_MAX);
 // AfxReplaceFileContents writes a whole file atomically: a temporary file in
-// the same directory, flushed, renamed over the old one, keeping the old
-// file's permissions. FALSE (old file untouched) when that is impossible:
-// the old file is read-only for us, the directory is not writable, the disk
-// is full or the write is short.
+// the same directory, flushed, renamed over the old one. The new file keeps
+// the old one's read and write bits (never set-id or execute bits) and its
+// group; in a folder shared by a group (set-group-id, group-writable) a new
+// file is writable by the group. Where the folder allows no temporary file
+// but the file may be written (or its group cannot be kept), the file is
+// written in place (written, cut to length, flushed). Temporary files of
+// ours older than a minute, left by a save that was killed, are removed.
+// FALSE (old file untouched) when that is impossible: the old file is
+// read-only for us, the directory is not writable, the disk is full or the
+// write is short, the path is an unsafe link.
 BOOL AfxReplaceFileContents(LPCSTR pszPath, const void* pData, std::size_t nSize);
-// Reads up to nMax bytes; returns the count read, or -1 when it cannot open.
+// Reads up to nMax bytes; returns the count read, or -1 (errno as for
+// AfxOpenDataFile, or the error of a read that failed part-way).
 long AfxReadFileBytes(LPCSTR pszPath, void* pBuf, std::size_t nMax);
+
+// A file that several processes, also on several machines sharing it over
+// NFS or SMB, read and replace in turn. Lock takes an exclusive fcntl record
+// lock on a lock file beside the file (".name.lock", made as sharable as the
+// file), waiting at most nTimeoutMs; where no lock file can be had the file
+// itself carries the lock and is then always written in place. While locked,
+// Read and Replace work like AfxReadFileBytes and AfxReplaceFileContents on
+// the file as it is now. Unlock, or the destructor, lets go.
+class CLockedFile {
+public:
+    CLockedFile();
+    ~CLockedFile();
+    CLockedFile(const CLockedFile&) = delete;
+    CLockedFile& operator=(const CLockedFile&) = delete;
+    BOOL Lock(LPCSTR pszPath, int nTimeoutMs);   // FALSE: errno ETIMEDOUT when others held it
+    long Read(void* pBuf, std::size_t nMax);
+    BOOL Replace(const void* pData, std::size_t nSize);
+    void Unlock();
+
+private:
+    std::string m_strTarget;
+    int m_fdLock;
+    bool m_bLockIsFile;
+};
 
 // ---------------------------------------------------------------- paths
 // The executable's full path (symlinks resolved), whatever the current
@@ -220,8 +270,10 @@ CString AfxMakePath(LPCSTR drive, LPCSTR dir, LPCSTR fname, LPCSTR ext);
 
 // ---------------------------------------------------------------- profile
 // The private profile: an INI file named after the executable (vostrel.ini)
-// in $XDG_CONFIG_HOME, else ~/.config. Other sections and keys are kept when
-// one value is written.
+// in $XDG_CONFIG_HOME, else ~/.config (the home from $HOME, else from the
+// password database; empty path when there is none). It is written through
+// AfxReplaceFileContents. Other sections and keys are kept when one value is
+// written.
 CString AfxGetProfilePath();
 UINT AfxGetPrivateProfileInt(LPCSTR pszFile, LPCSTR section, LPCSTR entry, int nDefault);
 BOOL AfxWritePrivateProfileString(LPCSTR pszFile, LPCSTR section, LPCSTR entry, LPCSTR value);

@@ -93,6 +93,9 @@
 #define IDS_REGISTER_FULL 151
 #define IDS_EXAMS 152
 #define IDS_CONFIRM_EXIT 153
+// 200 to 219: the register and data files shared by a lab
+#define IDS_REGISTER_UNREADABLE 200
+#define IDS_COURSE_TOO_LARGE 201
 #define IDS_FINGERTIPS 256
 #define IDS_HISTORY_FILE 260
 #define IDS_HISTORY_FAILED 261

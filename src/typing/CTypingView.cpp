@@ -24,6 +24,7 @@ BEGIN_MESSAGE_MAP(CTypingView, CFormView)
     ON_CBN_SETFOCUS(IDC_LESSON, OnListSetFocus)
     ON_CBN_SELCHANGE(IDC_LESSON, OnLessonChange)
     ON_CBN_SETFOCUS(IDC_EXERCISE, OnListSetFocus)
+    ON_CBN_SELCHANGE(IDC_EXERCISE, OnExerciseChange)
     ON_BN_CLICKED(IDC_NEXT, OnNext)
     ON_BN_CLICKED(IDC_PREVIOUS, OnPrevious)
     ON_MESSAGE(WM_TUTOR_NEXT, OnTutorNext)
@@ -132,6 +133,7 @@ void CTypingView::OnInitialUpdate()
     m_btnEnd.EnableWindow(FALSE);
     m_btnNext.EnableWindow(FALSE);
     m_btnPrevious.EnableWindow(FALSE);
+    ClearForm();
 
     m_nMode = 0;
     ShowPracticePosition();
@@ -225,6 +227,31 @@ void CTypingView::ShowPracticePosition()
 }
 
 // ---------------------------------------------------------------- helpers
+// A new document (Ctrl+N, Ctrl+O) starts on a clean form: nothing of an
+// attempt that ran before stays on it.
+void CTypingView::ClearForm()
+{
+    SetHandsChar('\0');
+    if (m_pKeyboard)
+        m_pKeyboard->ClearKeys();
+    m_editLine.SetWindowText("");
+    SetTypingText("");
+    if (m_pDrillEdit)
+        m_pDrillEdit->SetWindowText("");
+    m_strTyped.Empty();
+    m_chDrill = '\0';
+    m_nDrillCount = 0;
+    m_nKeys = 0;
+    m_nErrors = 0;
+    for (CStatic* pFigure : {&m_stcTime, &m_stcSpeed, &m_stcAccuracy, &m_stcPrevTime, &m_stcPrevSpeed,
+                             &m_stcPrevAccuracy})
+        pFigure->SetWindowText("");
+    if (m_nMood >= 0) {
+        m_stcMood.SendMessage(STM_SETICON, (WPARAM)m_hIconMood2, 0);
+        m_nMood = -1;
+    }
+}
+
 void CTypingView::SetHandsChar(char ch)
 {
     if (m_pHands)

@@ -7,6 +7,7 @@
 #include "framework/afxwin.h"
 
 class CTypingDoc;
+class CourseIndex;
 class CHandsButton;
 class CTypingEdit;
 class CKeyboardButton;
@@ -122,6 +123,7 @@ public:
     void OnGoals();
     void OnListSetFocus();
     void OnLessonChange();
+    void OnExerciseChange();
     void OnNext();
     void OnPrevious();
     LRESULT OnTutorNext(WPARAM wParam, LPARAM lParam);
@@ -135,21 +137,33 @@ public:
     // the application above, which sets this when it is made.
     static void (*s_pfnShowReminder)();
 
-    // Exam points earned by an exercise worth nPoints typed at fAccuracy
-    // percent: the whole part of nPoints x (fAccuracy / 100), taken exactly.
-    static std::int16_t ExamPointsEarned(std::int16_t nPoints, float fAccuracy);
-
 private:
     void RecordAttempt();
     void SetStatusText(LPCSTR pszText);
     void ShowDrillRemaining(int nRemaining);
     void ReleaseProgress();
+    // The exercise the keys are judged against, looked up when it loads.
+    struct LoadedExercise {
+        std::int16_t nMode = -1;
+        int nLesson = 0;
+        int nPos = 0;
+        BOOL bDrill = FALSE;
+        int nDrillLength = 0;
+        CString strText;
+    };
+    LoadedExercise m_loaded;
+    void LookUpExercise();
+    // The loaded exercise, looked up again when the position has moved
+    // since it loaded.
+    const LoadedExercise& Loaded();
+    const CourseIndex& Course() const;
     // The owned guide controls may be missing (not created): these skip them.
     void SetHandsChar(char ch);
     void SetTypingText(LPCSTR psz);
     // Fills both lists for practice mode and selects the player's stored
     // position, brought inside the lists first.
     void ShowPracticePosition();
+    void ClearForm();
     CString DrillText(int nLesson) const;
     BOOL IsLetterDrill(int nLesson, int nPos) const;
     static CString FormatInt(int n);

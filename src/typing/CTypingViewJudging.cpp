@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "data/AttemptStats.h"
 #include "data/CTypingDoc.h"
 #include "data/CWeakKeyDrill.h"
 #include "guide/CHandsButton.h"
@@ -20,40 +21,28 @@ char ByteAt(const CString& s, int nIndex)
 
 }  // namespace
 
+const CourseIndex& CTypingView::Course() const
+{
+    return GetDocument()->Course();
+}
+
 BOOL CTypingView::IsDrillLesson(int nLesson) const
 {
-    const CTypingDoc* pDoc = GetDocument();
-    for (int i = 0; i < pDoc->GetExerciseCount(); i++) {
-        const ExerciseEntry* e = pDoc->GetExercise(i);
-        if (e->lesson == nLesson && e->isDrill)
-            return TRUE;
-    }
-    return FALSE;
+    return Course().HasDrill(nLesson);
 }
 
 int CTypingView::DrillLength(int nLesson) const
 {
     if (m_pWeakDrill)
         return m_pWeakDrill->Length();
-    const CTypingDoc* pDoc = GetDocument();
-    for (int i = 0; i < pDoc->GetExerciseCount(); i++) {
-        const ExerciseEntry* e = pDoc->GetExercise(i);
-        if (e->lesson == nLesson && e->isDrill)
-            return e->points;
-    }
-    return 0;
+    return Course().DrillLength(nLesson);
 }
 
 // The lesson's drill line, empty when it has none.
 CString CTypingView::DrillText(int nLesson) const
 {
-    const CTypingDoc* pDoc = GetDocument();
-    for (int i = 0; i < pDoc->GetExerciseCount(); i++) {
-        const ExerciseEntry* e = pDoc->GetExercise(i);
-        if (e->lesson == nLesson && e->isDrill)
-            return e->text;
-    }
-    return CString();
+    const ExerciseEntry* e = Course().Drill(nLesson);
+    return e ? e->text : CString();
 }
 
 BOOL CTypingView::IsLetterDrill(int nLesson, int nPos) const
@@ -66,33 +55,27 @@ BOOL CTypingView::IsDrillExercise() const
     return m_pWeakDrill != nullptr || IsLetterDrill(CurrentLesson(), CurrentExercise());
 }
 
-// Practice mode: position 0 of a lesson with a drill line is the drill, and
-// position p the p-th numbered exercise. A lesson without a drill line has
-// only numbered exercises, listed from position 0 as 1η, 2η, ...: there
-// position p is the (p + 1)-th, as the list shows it.
 CString CTypingView::ExerciseText(int nLesson, int nPos) const
 {
-    const CTypingDoc* pDoc = GetDocument();
-    if (m_nMode != 0) {
-        int n = 0;
-        for (int i = 0; i < pDoc->GetExerciseCount(); i++) {
-            const ExerciseEntry* e = pDoc->GetExercise(i);
-            if (e->lesson == -1 && n++ == nPos)
-                return e->text;
-        }
-        return CString();
-    }
-    const BOOL bDrill = IsDrillLesson(nLesson);
-    if (nPos == 0 && bDrill)
-        return DrillText(nLesson);
-    const int nNumber = bDrill ? nPos : nPos + 1;
-    int n = 0;
-    for (int i = 0; i < pDoc->GetExerciseCount(); i++) {
-        const ExerciseEntry* e = pDoc->GetExercise(i);
-        if (e->lesson == nLesson && !e->isDrill && ++n == nNumber)
-            return e->text;
-    }
-    return CString();
+    const ExerciseEntry* e = m_nMode != 0 ? Course().Exam(nPos) : Course().PracticeExercise(nLesson, nPos);
+    return e ? e->text : CString();
+}
+
+void CTypingView::LookUpExercise()
+{
+    m_loaded.nMode = m_nMode;
+    m_loaded.nLesson = CurrentLesson();
+    m_loaded.nPos = CurrentExercise();
+    m_loaded.bDrill = m_pWeakDrill != nullptr || IsLetterDrill(m_loaded.nLesson, m_loaded.nPos);
+    m_loaded.nDrillLength = m_loaded.bDrill ? DrillLength(m_loaded.nLesson) : 0;
+    m_loaded.strText = ExerciseText(m_loaded.nLesson, m_loaded.nPos);
+}
+
+const CTypingView::LoadedExercise& CTypingView::Loaded()
+{
+    if (m_loaded.nMode != m_nMode || m_loaded.nLesson != CurrentLesson() || m_loaded.nPos != CurrentExercise())
+        LookUpExercise();
+    return m_loaded;
 }
 
 // A letter of the drill line other than the one asked for last. When the
@@ -102,7 +85,7 @@ char CTypingView::RandomDrillChar()
 {
     if (m_pWeakDrill)
         return m_pWeakDrill->Next(m_chDrill);
-    const CString text = ExerciseText(CurrentLesson(), CurrentExercise());
+    const CString& text = Loaded().strText;
     const int n = text.GetLength();
     if (n == 0)
         return '\0';
@@ -121,8 +104,9 @@ void CTypingView::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
     if (!m_bRunning)
         return;
     const char ch = (char)(BYTE)(nChar & 0xFF);
+    const LoadedExercise& exercise = Loaded();
 
-    if (IsDrillExercise()) {
+    if (exercise.bDrill) {
         // The drill is over (count reached, or an empty line): keys that
         // come before the next exercise loads are dropped.
         if (m_chDrill == '\0')
@@ -133,7 +117,7 @@ void CTypingView::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
             return;
         }
         m_nDrillCount++;
-        if (m_nDrillCount >= DrillLength(CurrentLesson())) {
+        if (m_nDrillCount >= exercise.nDrillLength) {
             m_chDrill = '\0';
             SetHandsChar('\0');
             PostMessage(WM_TUTOR_NEXT, 0, 0);
@@ -144,7 +128,7 @@ void CTypingView::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
         return;
     }
 
-    const CString text = ExerciseText(CurrentLesson(), CurrentExercise());
+    const CString& text = exercise.strText;
     const int k = m_strTyped.GetLength();
     // The line is complete and its end posted: nothing more belongs to it.
     if (!text.IsEmpty() && k >= text.GetLength())
@@ -183,5 +167,5 @@ void CTypingView::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
         SetHandsChar(ByteAt(text, m_strTyped.GetLength()));
 
     if (m_nKeys != 0)
-        m_fAccuracy = (float)((double)(m_nKeys - m_nErrors) * 100.0 / (double)m_nKeys);
+        m_fAccuracy = AttemptStats::Accuracy(m_nKeys, m_nErrors);
 }

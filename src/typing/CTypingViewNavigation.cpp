@@ -32,12 +32,8 @@ void CTypingView::FillLessonList()
 {
     m_cmbLesson.ResetContent();
     if (m_nMode == 0) {
-        int nHighest = 0;
-        const CTypingDoc* pDoc = GetDocument();
-        for (int i = 0; i < pDoc->GetExerciseCount(); i++)
-            if (pDoc->GetExercise(i)->lesson > nHighest)
-                nHighest = pDoc->GetExercise(i)->lesson;
-        for (int i = 0; i <= nHighest; i++)
+        const int nLessons = Course().LessonCount();
+        for (int i = 0; i < nLessons; i++)
             m_cmbLesson.AddString(NumberedLabel(IDS_LESSON_FMT, i + 1));
     } else {
         CString strExams;
@@ -51,25 +47,21 @@ void CTypingView::FillLessonList()
 void CTypingView::FillExerciseList()
 {
     m_cmbExercise.ResetContent();
-    const CTypingDoc* pDoc = GetDocument();
+    const CourseIndex& course = Course();
     int nNumber = 1;
     if (m_nMode == 0) {
         const int nLesson = CurrentLesson();
         CString strDrill;
         strDrill.LoadString(IDS_DRILL);
-        for (int i = 0; i < pDoc->GetExerciseCount(); i++) {
-            const ExerciseEntry* e = pDoc->GetExercise(i);
-            if (e->lesson != nLesson)
-                continue;
-            if (e->isDrill)
+        for (int i = 0; i < course.LineCount(nLesson); i++) {
+            if (course.Line(nLesson, i)->isDrill)
                 m_cmbExercise.AddString(strDrill);
             else
                 m_cmbExercise.AddString(NumberedLabel(IDS_EXERCISE_FMT, nNumber++));
         }
     } else {
-        for (int i = 0; i < pDoc->GetExerciseCount(); i++)
-            if (pDoc->GetExercise(i)->lesson == -1)
-                m_cmbExercise.AddString(NumberedLabel(IDS_EXERCISE_FMT, nNumber++));
+        for (int i = 0; i < course.ExamCount(); i++)
+            m_cmbExercise.AddString(NumberedLabel(IDS_EXERCISE_FMT, nNumber++));
         m_cmbExercise.SetCurSel(0);
     }
 }
@@ -77,7 +69,8 @@ void CTypingView::FillExerciseList()
 void CTypingView::LoadExercise()
 {
     BeginRecording();
-    if (IsDrillExercise()) {
+    LookUpExercise();
+    if (m_loaded.bDrill) {
         m_chDrill = '\0';
         m_chDrill = RandomDrillChar();
         m_nDrillCount = 0;
@@ -88,7 +81,7 @@ void CTypingView::LoadExercise()
         if (m_chDrill == '\0')
             PostMessage(WM_TUTOR_NEXT, 0, 0);
     } else {
-        const CString text = ExerciseText(CurrentLesson(), CurrentExercise());
+        const CString& text = m_loaded.strText;
         m_editLine.SetWindowText(text);
         SetTypingText("");
         if (m_pTypingEdit)
@@ -194,14 +187,25 @@ void CTypingView::OnListSetFocus()
         EndAttempt();
 }
 
+// A change of lesson or exercise by any route (the wheel, the keys, the
+// mouse, assistive technology) ends the running attempt: its line belongs
+// to the position left.
 void CTypingView::OnLessonChange()
 {
     const int nSel = m_cmbLesson.GetCurSel();
     if (nSel == CurrentLesson())
         return;
+    if (m_bRunning)
+        EndAttempt();
     SetLesson(nSel, FALSE);
     FillExerciseList();
     SetExercise(0, TRUE);
+}
+
+void CTypingView::OnExerciseChange()
+{
+    if (m_bRunning)
+        EndAttempt();
 }
 
 LRESULT CTypingView::OnTutorSetMode(WPARAM wParam, LPARAM)

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "data/AttemptStats.h"
 #include "data/CAttemptRecorder.h"
 #include "data/CHistory.h"
 #include "data/CTypingDoc.h"
@@ -88,8 +89,11 @@ void CTypingView::RecordKey(char chExpected, char chTyped)
         m_bLatinHintShown = TRUE;
         m_bDrillStatusShown = FALSE;
     }
-    if (chTyped == chExpected && IsDrillExercise() && !m_bLatinHintShown)
-        ShowDrillRemaining(DrillLength(CurrentLesson()) - (m_nDrillCount + 1));
+    if (chTyped == chExpected && !m_bLatinHintShown) {
+        const LoadedExercise& exercise = Loaded();
+        if (exercise.bDrill)
+            ShowDrillRemaining(exercise.nDrillLength - (m_nDrillCount + 1));
+    }
 }
 
 void CTypingView::RecordAttempt()
@@ -120,7 +124,7 @@ void CTypingView::RecordAttempt()
         rec.nSeconds = (int)m_spanElapsed.GetTotalSeconds();
         if (m_nMode != 0)
             rec.nExamScore = player.examScore +
-                             ExamPointsEarned((std::int16_t)ExamPoints(CurrentExercise()), m_fAccuracy);
+                             AttemptStats::ExamPointsEarned((std::int16_t)ExamPoints(CurrentExercise()), m_fAccuracy);
     }
     m_pRecorder->Fill(rec);
     if (!pHistory->Record(rec) && !m_bHistoryFailShown) {
@@ -148,6 +152,7 @@ void CTypingView::StopWeakDrill()
         return;
     delete m_pWeakDrill;
     m_pWeakDrill = nullptr;
+    LookUpExercise();
     ShowDrillRemaining(0);
 }
 
@@ -161,6 +166,7 @@ void CTypingView::StartWeakDrill(const std::vector<WeakKey>& keys)
     EndAttempt();
     BeginRecording();
     m_pWeakDrill = new CWeakKeyDrill(keys);
+    LookUpExercise();
     m_btnEnd.EnableWindow(TRUE);
     m_btnNext.EnableWindow(TRUE);
     m_btnPrevious.EnableWindow(TRUE);

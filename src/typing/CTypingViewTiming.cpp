@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "data/AttemptStats.h"
 #include "data/CTypingDoc.h"
 #include "res/resource.h"
 
@@ -25,30 +26,12 @@ void CTypingView::OnTimer(UINT nIDEvent)
         m_stcTime.SetWindowText(FormatTime(m_spanElapsed));
         m_stcAccuracy.SetWindowText(FormatPercent(m_fAccuracy));
 
-        // Correct keys per minute, in the 16-bit arithmetic of the counters.
-        std::int16_t nSeconds = (std::int16_t)LOWORD(m_spanElapsed.GetTotalSeconds());
-        if (nSeconds < 1)
-            nSeconds = 1;
-        const std::int16_t nRight = (std::int16_t)(m_nKeys - m_nErrors);
-        const std::int16_t nPerMinute = (std::int16_t)(nRight * 60);
-        m_nSpeed = (std::int16_t)(nPerMinute / nSeconds);
+        m_nSpeed = AttemptStats::KeysPerMinute(m_nKeys, m_nErrors, m_spanElapsed.GetTotalSeconds());
         m_stcSpeed.SetWindowText(FormatInt(m_nSpeed));
 
-        // The face: laughing above the goal, smiling above nine tenths of
-        // it, straight otherwise. The icon is sent only when it changes.
-        const int nGoal = Player().goalAccuracy;
-        std::int16_t nLevel;
-        HICON hIcon;
-        if (m_fAccuracy > nGoal) {
-            nLevel = 3;
-            hIcon = m_hIconMood3;
-        } else if ((double)m_fAccuracy > nGoal * 0.9) {
-            nLevel = 2;
-            hIcon = m_hIconMood2;
-        } else {
-            nLevel = 1;
-            hIcon = m_hIconMood1;
-        }
+        // The icon is sent only when the face changes.
+        const std::int16_t nLevel = AttemptStats::Mood(m_fAccuracy, Player().goalAccuracy);
+        const HICON hIcon = nLevel == 3 ? m_hIconMood3 : nLevel == 2 ? m_hIconMood2 : m_hIconMood1;
         if (nLevel != m_nMood) {
             m_stcMood.SendMessage(STM_SETICON, (WPARAM)hIcon, 0);
             m_stcMood.SetAccessibleName(MoodName(nLevel));

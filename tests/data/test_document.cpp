@@ -2,6 +2,7 @@
 // profile value, and the new-document sequence with the player dialog.
 #include "data/DataFiles.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <memory>
@@ -206,7 +207,8 @@ TEST_F(DocumentTest, NewDocumentAgainSavesFirstThenRereads)
 }
 
 // Whatever lies at the register's place is taken up to 10 000 bytes; a
-// missing or unreadable one is empty and the profile is then not read.
+// missing or unreadable one is empty and the profile is then not read. A
+// stored slot that names an empty slot counts as none (slot 0).
 TEST_F(DocumentTest, LoadRegisterTakesWhatTheFileHolds)
 {
     const std::string random = RandomBytes(REGISTER_FILE_SIZE, 7);
@@ -221,7 +223,7 @@ TEST_F(DocumentTest, LoadRegisterTakesWhatTheFileHolds)
     };
     const std::string first4000 = random.substr(0, 4000);
     const std::vector<Case> cases = {
-        {"empty file", "", false, zeros, 3},
+        {"empty file", "", false, zeros, 0},
         {"4000 bytes", first4000, false, first4000 + std::string(6000, '\0'), 3},
         {"10000 random bytes", random, false, random, 3},
         {"20000 bytes", big, false, big.substr(0, REGISTER_FILE_SIZE), 3},
@@ -299,8 +301,6 @@ TEST_F(DocumentTest, SaveFailureLeavesTheOldFileAndTheProfile)
     const std::string before = RegisterImage({Player("Ann"), Player("Bob")});
     for (bool directory : {false, true}) {
         SCOPED_TRACE(directory ? "directory" : "read-only file");
-        if (!directory && geteuid() == 0)
-            continue;   // root writes read-only files
         RemoveAll();
         m_messages.clear();
         if (directory) {
@@ -319,9 +319,10 @@ TEST_F(DocumentTest, SaveFailureLeavesTheOldFileAndTheProfile)
         doc->DeleteContents();
         doc.reset();
 
-        ASSERT_EQ(m_messages.size(), 1u);
-        EXPECT_EQ(std::string(m_messages[0].text), G("Λάθος κατά την διαδικασία της αποθήκευσης των αποτελεσμάτων."));
-        EXPECT_EQ(m_messages[0].type, UINT(MB_OK | MB_ICONEXCLAMATION));
+        // A directory cannot be read either, and says so first.
+        ASSERT_EQ(m_messages.size(), directory ? 2u : 1u);
+        EXPECT_EQ(std::string(m_messages.back().text), G("Λάθος κατά την διαδικασία της αποθήκευσης των αποτελεσμάτων."));
+        EXPECT_EQ(m_messages.back().type, UINT(MB_OK | MB_ICONEXCLAMATION));
         EXPECT_EQ(LastUser(), "0");
         if (directory) {
             EXPECT_TRUE(fs::is_directory(m_register));
@@ -330,6 +331,134 @@ TEST_F(DocumentTest, SaveFailureLeavesTheOldFileAndTheProfile)
             EXPECT_EQ(Register(), before);
         }
     }
+}
+
+// A register that is there but cannot be read (here: a directory, a FIFO)
+// is told with its path, taken as empty, and never written over; a save
+// with nothing of this run to keep says nothing, one with changes says 150.
+TEST_F(DocumentTest, UnreadableRegisterIsToldAndNeverWritten)
+{
+    const std::string unreadable =
+        G("Δεν είναι δυνατή η ανάγνωση του αρχείου ") + m_register.string() +
+        G(". Το πρόγραμμα συνεχίζει χωρίς τους αποθηκευμένους παίκτες και δεν θα γράψει σε αυτό το αρχείο.");
+    for (bool fifo : {false, true}) {
+        for (bool changed : {false, true}) {
+            SCOPED_TRACE(std::string(fifo ? "FIFO" : "directory") + (changed ? ", changed" : ", unchanged"));
+            RemoveAll();
+            m_messages.clear();
+            if (fifo)
+                ASSERT_EQ(mkfifo(m_register.c_str(), 0600), 0);
+            else
+                fs::create_directory(m_register);
+            SetLastUser("4");
+            DocPtr doc = NewDoc();
+            doc->BuildDataPaths();
+            doc->LoadRegister();
+            ASSERT_EQ(m_messages.size(), 1u);
+            EXPECT_EQ(std::string(m_messages[0].text), unreadable);
+            EXPECT_EQ(Image(*doc), std::string(REGISTER_FILE_SIZE, '\0'));
+            EXPECT_EQ(doc->m_nCurrentPlayer, 0);
+            if (changed)
+                doc->m_players[0] = Player("Ann");
+            EXPECT_EQ(doc->SaveRegister(), changed ? FALSE : TRUE);
+            ASSERT_EQ(m_messages.size(), changed ? 2u : 1u);
+            if (changed) {
+                EXPECT_EQ(std::string(m_messages[1].text), G("Λάθος κατά την διαδικασία της αποθήκευσης των αποτελεσμάτων."));
+            }
+            EXPECT_EQ(fifo ? fs::is_fifo(m_register) : fs::is_directory(m_register), true);
+            EXPECT_EQ(LastUser(), "4");
+            doc->m_bRegisterLoaded = 0;
+        }
+    }
+}
+
+TEST_F(DocumentTest, StoredSlotNamingAnEmptySlotCountsAsNone)
+{
+    struct Case {
+        const char* value;
+        int slot;
+    };
+    WriteRegister(RegisterImage({Player("Ann"), Player("Bob"), Player(""), Player("Dora")}));
+    for (const Case& c : {Case{"1", 1}, Case{"3", 3}, Case{"2", 0}, Case{"249", 0}, Case{"250", 250}}) {
+        SCOPED_TRACE(c.value);
+        SetLastUser(c.value);
+        DocPtr doc = NewDoc();
+        doc->BuildDataPaths();
+        doc->LoadRegister();
+        EXPECT_EQ(doc->m_nCurrentPlayer, c.slot);
+    }
+}
+
+// Another run saved while this one ran: its new player took the slot this
+// run gave its own new player, and it changed a player this run also
+// changed. Both runs' work is in the file; the current player and LastUser
+// follow the record to its new slot.
+TEST_F(DocumentTest, SaveKeepsWhatAnotherRunSavedMeanwhile)
+{
+    WriteRegister(RegisterImage({Player("Ann", 80, 60, 0, 0, 10)}));
+    SetLastUser("0");
+    AcceptName("Eva");
+    DocPtr doc = NewDoc();
+    ASSERT_TRUE(doc->OnNewDocument());
+    ASSERT_EQ(doc->m_nCurrentPlayer, 1);
+    doc->CurrentPlayer().practiceLesson = 2;
+    doc->m_players[0].goalSpeed = 90;
+
+    WriteRegister(RegisterImage({Player("Ann", 80, 60, 0, 0, 25), Player("Dora", 80, 60, 1, 0, 3)}));
+    ASSERT_TRUE(doc->SaveRegister());
+    EXPECT_EQ(Register(), RegisterImage({Player("Ann", 80, 90, 0, 0, 25), Player("Dora", 80, 60, 1, 0, 3),
+                                         Player("Eva", 80, 60, 2, 0, 0)}));
+    EXPECT_EQ(doc->m_nCurrentPlayer, 2);
+    EXPECT_EQ(LastUser(), "2");
+    EXPECT_EQ(Image(*doc), Register());
+
+    // The next save starts from what this one wrote: the other run's later
+    // change is not undone by this run's earlier ones.
+    WriteRegister(RegisterImage({Player("Ann", 80, 60, 0, 0, 25), Player("Dora", 80, 60, 1, 0, 3),
+                                 Player("Eva", 80, 60, 2, 0, 0)}));
+    ASSERT_TRUE(doc->SaveRegister());
+    EXPECT_EQ(SlotBytes(Register(), 0), RecordBytes(Player("Ann", 80, 60, 0, 0, 25)));
+    EXPECT_TRUE(m_messages.empty());
+}
+
+// Ctrl+N, the save writes the register but not the profile, the dialog is
+// left: the player who was current stays current, not the profile's one.
+TEST_F(DocumentTest, LeavingTheDialogAfterAFailedProfileWriteKeepsThePlayer)
+{
+    WriteRegister(RegisterImage({Player("Ann"), Player("Bob")}));
+    SetLastUser("0");
+    AcceptName("Bob");
+    DocPtr doc = NewDoc();
+    ASSERT_TRUE(doc->OnNewDocument());
+    ASSERT_EQ(doc->m_nCurrentPlayer, 1);
+    doc->CurrentPlayer().goalSpeed = 77;
+
+    fs::remove(m_profile);
+    fs::create_directories(m_profile);   // the profile cannot be written now
+    m_onDialog = [](CModalBox& box) {
+        if (box.nTurn == 0)
+            box.Answer(IDCANCEL);
+    };
+    EXPECT_FALSE(doc->OnNewDocument());
+    EXPECT_EQ(SlotBytes(Register(), 1), RecordBytes(Player("Bob", 80, 77)));
+    EXPECT_EQ(doc->m_nCurrentPlayer, 1);
+    EXPECT_EQ(std::string(doc->CurrentPlayer().name), "Bob");
+    doc->m_bRegisterLoaded = 0;
+    fs::remove_all(m_profile);
+}
+
+// A course file far larger than any course is refused with its own
+// message, before the register is read.
+TEST_F(DocumentTest, OversizedCourseIsRefused)
+{
+    fs::resize_file(m_course, 17u << 20);
+    DocPtr doc = NewDoc();
+    EXPECT_FALSE(doc->OnNewDocument());
+    ASSERT_EQ(m_messages.size(), 1u);
+    EXPECT_EQ(std::string(m_messages[0].text),
+              G("ΠΡΟΒΛΗΜΑ: Το αρχείο ") + m_course.string() + G(" είναι πολύ μεγάλο. Το πρόγραμμα διακόπτεται."));
+    EXPECT_EQ(m_messages[0].type, UINT(MB_OK | MB_ICONSTOP));
+    EXPECT_EQ(doc->m_bRegisterLoaded, 0);
 }
 
 }   // namespace

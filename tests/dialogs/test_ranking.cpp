@@ -5,8 +5,15 @@
 #include <string>
 #include <vector>
 
+#include <QListWidget>
+#include <QScrollBar>
+
 #include "dialogs/CRankingDlg.h"
+#include "framework/FwPeer.h"
+#include "framework/FwWidgets.h"
 #include "framework/afxtest.h"
+
+#undef slots   // Qt's keyword; the register's slots are meant here
 
 namespace {
 
@@ -80,6 +87,66 @@ TEST(RankingDialog, Lines)
         for (const auto& p : c.players)
             reg.Set(p.first, p.second.first, (std::int16_t)p.second.second);
         EXPECT_EQ(RankingLines(reg), c.lines);
+    }
+}
+
+// Where the list draws each line's score, and how wide the list shows.
+struct ScorePlace {
+    std::string line;
+    int nLeft, nRight, nShown;
+};
+
+std::vector<ScorePlace> ScorePlaces(const Register& reg)
+{
+    CRankingDlg dlg;
+    dlg.m_pPlayers = reg.slots;
+    std::vector<ScorePlace> out;
+    AfxTestSetModalObserver([&](CModalBox& box) {
+        if (box.pDialog != &dlg)
+            return;
+        auto* list = dynamic_cast<FwListBox*>(FwWidget(&dlg.m_listRanking));
+        if (list && out.empty()) {
+            const QFontMetrics fm(list->font());
+            int nShown = list->viewport()->width();
+            if (list->count() > 0 && !list->verticalScrollBar()->isVisible())
+                nShown -= list->style()->pixelMetric(QStyle::PM_ScrollBarExtent);   // room for one
+            for (int i = 0; i < list->count(); ++i) {
+                const QStringList parts = list->item(i)->text().split(QLatin1Char('\t'));
+                const int nLeft = 2 + list->NextTabStop(fm.horizontalAdvance(parts[0]));
+                out.push_back({parts.join(QLatin1Char('|')).toStdString(), nLeft,
+                               nLeft + fm.horizontalAdvance(parts.value(1)), nShown});
+            }
+        }
+        box.Answer(IDOK);
+    });
+    dlg.DoModal();
+    AfxTestSetModalObserver({});
+    return out;
+}
+
+TEST(RankingDialog, LongNamesAndTheirScoresBothShow)
+{
+    const char* const names[] = {
+        "Κωνσταντίνα Παπαδοπούλου-Ζήση",   // 29 characters
+        "Χαράλαμπος Αργυροπουλόπουλος",
+        "Ευαγγελία Χατζηγεωργίου-Μπέη",
+        "Ana",
+    };
+    Register reg;
+    int nSlot = 0;
+    for (const char* n : names) {
+        std::string bytes;
+        ASSERT_TRUE(AfxUtf8ToCp1253(n, bytes));
+        reg.Set(nSlot, bytes.c_str(), (std::int16_t)(nSlot == 0 ? -32768 : 100 * nSlot));
+        ++nSlot;
+    }
+    const std::vector<ScorePlace> places = ScorePlaces(reg);
+    ASSERT_EQ(places.size(), 4u);
+    const int nColumn = places[0].nLeft;
+    for (const ScorePlace& p : places) {
+        SCOPED_TRACE(p.line);
+        EXPECT_LE(p.nRight, p.nShown) << "the score lies beyond the list's edge";
+        EXPECT_EQ(p.nLeft, nColumn) << "the scores stand in one column";
     }
 }
 

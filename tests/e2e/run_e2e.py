@@ -8,6 +8,7 @@ import argparse
 import contextlib
 import io
 import os
+import re
 import shutil
 import struct
 import subprocess
@@ -18,7 +19,7 @@ import traceback
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import tutor  # noqa: E402
-from tutor import Failure, Tutor, enabled, name, role, text_of, wait_for, walk  # noqa: E402
+from tutor import Failure, Tutor, enabled, extents, name, role, showing, text_of, wait_for, walk  # noqa: E402
 
 TITLE = "Εκμάθηση Πληκτρολογίου μέσω Υπολογιστή"
 PLAYER = "Επιλογή Χρήστη"
@@ -114,11 +115,50 @@ def labels(form):
 def type_line(t, form, text, wrong_at=None, wrong="x"):
     t.focus_window(TITLE)
     if wrong_at is None:
-        t.type(text)
+        type_checked(t, form, text)
     else:
         t.type(text[:wrong_at])
         t.type(wrong)
         t.type(text[wrong_at:])
+
+
+def type_checked(t, form, text):
+    """Types a line without a wrong key: a word at a time, each checked in
+    the typing field (which holds only what was typed right). xdotool can
+    lose a letter it has to map onto a spare key while the machine is busy;
+    a lost letter never reached the tutor, so it is simply typed again."""
+    typing = texts(form)[1]
+    done = 0
+    tries = 0
+    while done < len(text):
+        end = text.find(" ", done + 1)
+        end = len(text) if end < 0 else end
+        t.type(text[done:end])
+        try:
+            wait_for(lambda: text_of(typing) == text[:end], 3, "")
+            done = end
+            continue
+        except Failure:
+            pass
+        have = text_of(typing) or ""
+        # The line may be complete (the next one shown) or stopped short.
+        if not text.startswith(have) or len(have) < done:
+            return
+        tries += 1
+        check(tries < 20, "typing %r: the field stays at %r" % (text, have))
+        done = len(have)
+        while done < end:
+            t.type(text[done], delay=80)
+            try:
+                wait_for(lambda: len(text_of(typing) or "") > done, 2, "")
+            except Failure:
+                tries += 1
+                check(tries < 20, "typing %r: the field stays at %r" % (text, text_of(typing)))
+                continue
+            have = text_of(typing) or ""
+            if not text.startswith(have):
+                return
+            done = len(have)
 
 
 def exit_with_yes(t, form):
@@ -254,7 +294,7 @@ def scenario_exam(bin_dir, display, out_dir):
         t.press(start)
         for c in exam:
             wait_for(lambda: line_to_copy(form) == c[2], 10, "the exam line %r" % c[2])
-            type_until_done(t, form, c[2])
+            type_line(t, form, c[2])
         text = answer_alert(t)
         expect = "Τελειώσατε τις εξετάσεις με βαθμό %d στα %d." % (total, total)
         check(text.strip() == expect, "message 517 %r, got %r" % (expect, text))
@@ -345,42 +385,6 @@ def scenario_installed(bin_dir, display, out_dir):
         t.cleanup()
 
 
-def type_until_done(t, form, text):
-    """Types a line until the form has taken it whole: xdotool may drop a
-    Greek letter, and then the rest is typed again from what the typing field
-    holds (the field only ever holds the right beginning of the line)."""
-    for _ in range(6):
-        typed = text_of(texts(form)[1])
-        if not text.startswith(typed):
-            typed = ""
-        t.focus_window(TITLE)
-        t.type(text[len(typed):], delay=60)
-        try:
-            wait_for(lambda: line_to_copy(form) != text, 3, "the line %r taken" % text)
-            return
-        except Failure:
-            continue
-    raise Failure("could not type %r" % text)
-
-
-def type_whole_line(t, form, text):
-    """Types a line to its end (xdotool may drop a Greek letter: the rest is
-    typed again from what the typing field holds) and answers the feedback."""
-    for _ in range(6):
-        typed = text_of(texts(form)[1])
-        if not text.startswith(typed):
-            typed = ""
-        t.focus_window(TITLE)
-        t.type(text[len(typed):], delay=60)
-        try:
-            box, msg = t.alert(4)
-        except Failure:
-            continue
-        t.press(t.button(box, "OK"))
-        return msg
-    raise Failure("could not type %r" % text)
-
-
 def table_rows(tbl):
     """The cells of an accessible table, row by row, and its column headers."""
     it = tbl.queryTable()
@@ -406,7 +410,8 @@ def scenario_progress(bin_dir, display, out_dir):
         t.press(t.button(form, "Εκκίνηση"))
         for line in lines:
             wait_for(lambda: line_to_copy(form) == line, 10, "the line %r" % line)
-            type_whole_line(t, form, line)
+            type_line(t, form, line)
+            answer_alert(t)
         wait_for(lambda: line_to_copy(form) not in lines, 10, "the fourth line")
         t.focus_window(TITLE)
         t.key("ctrl+p")
@@ -440,17 +445,213 @@ def scenario_progress(bin_dir, display, out_dir):
         t.cleanup()
 
 
+def scenario_lock_indicators(bin_dir, display, out_dir):
+    """The status bar's CAP and NUM follow the lock keys, and a tutor
+    started while a lock is on shows it at once."""
+    t = Tutor(bin_dir, display)
+    try:
+        t.start()
+        choose_player(t, "Νίκος")
+        dismiss_reminder(t)
+        form = main_form(t)
+
+        def pane(label):
+            return t.find(form, lambda a: role(a) == "label" and name(a) == label, "the %s pane" % label)
+
+        def shows(label, on):
+            want = label if on else ""
+            wait_for(lambda: text_of_label(pane(label)) == want, 5, "%s %s" % (label, "on" if on else "off"))
+
+        t.focus_window(TITLE)
+        shows("CAP", False)
+        shows("NUM", False)
+        t.key("Caps_Lock")
+        shows("CAP", True)
+        shows("NUM", False)
+        t.key("Num_Lock")
+        shows("NUM", True)
+        t.key("Caps_Lock")
+        shows("CAP", False)
+        shows("NUM", True)
+
+        # A second tutor started now shows Num Lock on at once; its key
+        # turns it off in both.
+        t2 = Tutor(bin_dir, display)
+        try:
+            t2.start()
+            choose_player(t2, "Νίκος")
+            dismiss_reminder(t2)
+            first, form = form, main_form(t2)
+            shows("NUM", True)
+            t2.key("Num_Lock")
+            shows("NUM", False)
+            form = first
+            shows("NUM", False)
+        finally:
+            t2.stop()
+            t2.cleanup()
+    finally:
+        t.stop()
+        t.cleanup()
+
+
+def text_of_label(acc):
+    """What a status bar pane shows (its name is its caption)."""
+    try:
+        return acc.description or ""
+    except Exception:
+        return None
+
+
+def menu_open(t, item):
+    """Whether the popup holding the menu item is up."""
+    return any(role(a) == "menu item" and name(a).replace("&", "") == item and showing(a) for a in walk(t.app))
+
+
+def scenario_greek_keyboard(bin_dir, display, out_dir):
+    """A Greek layout, as a Greek desktop has it: the fields take only what
+    is typed, the keys reach the menus and the accelerators, the wheel and a
+    new document leave no attempt half-done, the dialogs sit in place."""
+    xvfb, own_display = start_xvfb(["-noreset"])
+    long_name = "Κωνσταντίνα Παπαδοπούλου-Ζήση"   # 29 characters
+    t = Tutor(bin_dir, own_display)
+    try:
+        subprocess.run(["setxkbmap", "-display", own_display, "gr"], check=True)
+        with open(t.register_path, "wb") as f:
+            f.write(player_register([("Άννα", 35), (long_name, 120), ("Νίκος", -7)]))
+        t.start()
+        choose_player(t, "Άννα", new=False)
+        dismiss_reminder(t)
+        form = main_form(t)
+        frame = extents(form)
+        fields = texts(form)
+        line, typing = fields[0], fields[1]
+        start = t.button(form, "Εκκίνηση")
+        nxt = t.button(form, "Επόμενη")
+        end = t.button(form, "Τέλος")
+        t.press(start)
+        t.press(t.button(form, "Επόμενη"))
+        wait_for(lambda: len(line_to_copy(form)) > 3, 10, "a line to copy")
+        text = line_to_copy(form)
+        t.focus_window(TITLE)
+        t.type(text[:2], delay=120)
+        wait_for(lambda: text_of(typing) == text[:2], 5, "the first two keys typed, have %r" % text_of(typing))
+
+        # Alt+Ε opens the menu "Επιλογές", not the button "Επόμενη".
+        t.key("alt+Greek_epsilon")
+        wait_for(lambda: menu_open(t, "Εξάσκηση"), 5, "the menu Επιλογές after Alt+Ε")
+        t.key("Escape")
+        wait_for(lambda: not menu_open(t, "Εξάσκηση"), 5, "the menu closed")
+        # F10 opens the first menu.
+        t.key("F10")
+        wait_for(lambda: menu_open(t, "Εξάσκηση"), 5, "the menu Επιλογές after F10")
+        t.key("Escape")
+        wait_for(lambda: not menu_open(t, "Εξάσκηση"), 5, "the menu closed")
+        t.key("Escape")
+        time.sleep(0.3)
+        # Alt alone, then Down: the menu bar takes the keyboard.
+        t.key("Alt_L")
+        time.sleep(0.3)
+        t.key("Down")
+        wait_for(lambda: menu_open(t, "Εξάσκηση"), 5, "the menu Επιλογές after Alt and Down")
+        t.key("Escape")
+        t.key("Escape")
+        time.sleep(0.3)
+        check(enabled(end) and text_of(typing) == text[:2], "the attempt runs on: %r" % text_of(typing))
+
+        # The typing field takes nothing but keys: no middle-click paste of
+        # a word selected in the line, no context menu, no Ctrl+V (ω).
+        lx, ly, lw, lh = extents(line)
+        tx, ty, tw, th = extents(typing)
+        t.mouse(lx + 12, ly + lh // 2)
+        t.click(1, repeat=2)
+        t.mouse(tx + tw // 2, ty + th // 2)
+        t.click(2)
+        t.click(3)
+        time.sleep(0.5)
+        menus = [name(a) for a in walk(t.app) if role(a) == "menu item" and showing(a)
+                 and name(a).replace("&", "") not in ("Επιλογές", "Βοήθεια")]
+        check(not menus, "no context menu on the typing field: %r" % menus)
+        t.key("Escape")
+        t.click(1)
+        t.key("ctrl+Greek_omega", "shift+Insert")
+        time.sleep(0.5)
+        check(text_of(typing) == text[:2], "nothing pasted into the typing field: %r" % text_of(typing))
+
+        # The wheel over the lesson list, which has not the focus, turns nothing.
+        lesson = t.find(form, lambda a: role(a) == "combo box", "the lesson list")
+        before = [(name(c), text_of(c)) for c in walk(form) if role(c) == "combo box"]
+        cx, cy, cw, ch = extents(lesson)
+        t.mouse(cx + cw // 2, cy + ch // 2)
+        t.click(5, repeat=2)
+        time.sleep(0.5)
+        after = [(name(c), text_of(c)) for c in walk(form) if role(c) == "combo box"]
+        check(after == before, "the lists stay at their place: %r, then %r" % (before, after))
+        check(enabled(end) and text_of(typing) == text[:2], "the attempt runs on after the wheel")
+        t.mouse(tx + tw // 2, ty + th // 2)
+        t.click(1)
+        t.type(text[2:4], delay=120)
+        wait_for(lambda: text_of(typing) == text[:4], 5, "two keys more, have %r" % text_of(typing))
+        time.sleep(1.2)
+        os.makedirs(out_dir, exist_ok=True)
+        t.screenshot(os.path.join(out_dir, "e2e-greek-form.png"))
+
+        # Ctrl+N (ν) in the middle of the line: a clean form afterwards.
+        t.key("ctrl+Greek_nu")
+        dlg = t.window(PLAYER, 20)
+        accept = t.button(dlg, "Αποδοχή")
+        wait_for(lambda: enabled(accept), 5, "Accept enabled")
+        t.press(accept)
+        t.gone(PLAYER)
+        dismiss_reminder(t)
+        wait_for(lambda: line_to_copy(form) == "" and text_of(texts(form)[1]) == "", 5, "the fields emptied")
+        figures = [x for x in labels(form) if re.fullmatch(r"-?\d+%?|\d\d:\d\d", x)]
+        check(sorted(figures) == sorted(["80%", "60", "35"]), "only the goals and the grade: %r" % figures)
+        check(enabled(start) and not enabled(end), "the form is idle")
+
+        # Dialogs at their template place in the frame's client area, which
+        # begins under the menu bar.
+        bar = t.find(form, lambda a: role(a) == "menu bar", "the menu bar")
+        bx, by, bw, bh = extents(bar)
+        fx, fy = frame[0], by + bh
+        def dialog_at(open_it, title, dlu, close):
+            open_it()
+            d = t.window(title)
+            want = (fx + (dlu[0] * 7 + 2) // 4, fy + (dlu[1] * 14 + 4) // 8)
+            wait_for(lambda: extents(d)[:2] == want, 5, "%s at %r, is at %r" % (title, want, extents(d)[:2]))
+            if title == "Κατάταξη Βαθμολογίας":
+                time.sleep(0.5)
+                t.screenshot(os.path.join(out_dir, "e2e-ranking.png"))
+                items = [name(a) for a in walk(d) if role(a) == "list item"]
+                check(any(long_name in x and x.rstrip().endswith("120") for x in items), "the long name: %r" % items)
+            t.press(t.button(d, close))
+            t.gone(title)
+        item = lambda label: t.find(t.app, lambda a: role(a) == "menu item" and name(a).replace("&", "") == label,
+                                    "the menu item %r" % label)
+        dialog_at(lambda: t.press(item("Κατάταξη....")), "Κατάταξη Βαθμολογίας", (0, 0), "Έξοδος")
+        dialog_at(lambda: t.press(t.button(form, "Στόχοι...")), "Στόχοι", (0, 0), "Ακύρωση")
+        dialog_at(lambda: t.press(item("Περί...")), "Περί", (34, 22), "OK")
+        exit_with_yes(t, form)
+        check(t.wait_exit() == 0, "the tutor ends normally")
+    finally:
+        t.stop()
+        t.cleanup()
+        xvfb.kill()
+        xvfb.wait()
+
+
 SCENARIOS = [scenario_first_start, scenario_missing_course, scenario_read_only_register, scenario_exam,
-             scenario_session_end, scenario_display_lost, scenario_installed, scenario_progress]
+             scenario_session_end, scenario_display_lost, scenario_installed, scenario_lock_indicators,
+             scenario_greek_keyboard, scenario_progress]
 
 
-def start_xvfb():
+def start_xvfb(extra=()):
     """An X server of our own: (process, display name). The server picks a
     free display itself and tells it through a pipe, so that runs side by
     side never race for one."""
     rfd, wfd = os.pipe()
     xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(wfd), "-screen", "0", "1280x1024x24",
-                             "-nolisten", "tcp"],
+                             "-nolisten", "tcp"] + list(extra),
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, pass_fds=(wfd,))
     os.close(wfd)
     got = b""

@@ -103,6 +103,10 @@ def extents(acc):
         return (0, 0, 0, 0)
 
 
+# What an installation of the program holds: the executable, the course, the help.
+PROGRAM_FILES = ("vostrel", "vostrel.dat", "vostrel.hlp")
+
+
 class Tutor:
     """One run of the program from a private copy of its directory."""
 
@@ -110,7 +114,13 @@ class Tutor:
         self.display = display
         self.work = tempfile.mkdtemp(prefix="vostrel-e2e-")
         self.app_dir = os.path.join(self.work, "app")
-        shutil.copytree(bin_dir, self.app_dir, ignore=shutil.ignore_patterns("test_*", "*.ini"))
+        # Only the program, the course and the help: never what a learner's
+        # runs left in the build's folder (the register, the profile).
+        os.makedirs(self.app_dir)
+        for f in PROGRAM_FILES:
+            src = os.path.join(bin_dir, f)
+            if os.path.exists(src):
+                shutil.copy2(src, os.path.join(self.app_dir, f))
         self.config = os.path.join(self.work, "config")
         os.makedirs(self.config)
         self.proc = None
@@ -284,6 +294,14 @@ class Tutor:
 
     def key(self, *keys):
         subprocess.run(["xdotool", "key", "--delay", "30"] + list(keys), env=self._xenv(), check=True)
+
+    def mouse(self, x, y):
+        subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y)], env=self._xenv(), check=True)
+
+    def click(self, button, repeat=1):
+        subprocess.run(["xdotool", "click", "--repeat", str(repeat), "--delay", "80", str(button)],
+                       env=self._xenv(), check=True)
+        time.sleep(0.15)
 
     def screenshot(self, path):
         subprocess.run(["import", "-window", "root", path], env=self._xenv(), check=False)

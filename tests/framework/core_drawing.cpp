@@ -1,6 +1,11 @@
 // Owner-drawn buttons painting from memory contexts, pictures, fonts.
 #include <QPushButton>
 
+#include <algorithm>
+
+#include <QAccessible>
+#include <QImage>
+
 #include "core_support.h"
 
 namespace {
@@ -114,6 +119,65 @@ TEST_F(CoreDrawing, MissingPictureAndStockFont)
     EXPECT_EQ(large.tmWeight, 700);
     EXPECT_EQ(large.tmHeight - large.tmInternalLeading, 75);
     EXPECT_GT(large.tmMaxCharWidth, small.tmMaxCharWidth * 4);
+}
+
+TEST_F(CoreDrawing, TheWidestCharacterIsOneOfTheCodePage)
+{
+    // The font has glyphs far wider than any text of the program can hold;
+    // the widths that count are those of code page 1253.
+    CWnd owner;
+    ControlHost host(&owner);
+    CDC* pDC = owner.GetDC();
+    TEXTMETRIC tm{};
+    ASSERT_TRUE(pDC->GetTextMetrics(&tm));
+    int nWidest = 0;
+    for (int b = 0x20; b <= 0xFF; ++b) {
+        const char c = (char)b;
+        if (b != 0x7F && (b < 0x80 || AfxCp1253ToUnicode((BYTE)b) != 0))
+            nWidest = std::max(nWidest, (int)pDC->GetTextExtent(&c, 1).cx);
+    }
+    owner.ReleaseDC(pDC);
+    EXPECT_EQ(tm.tmMaxCharWidth, nWidest);
+}
+
+TEST_F(CoreDrawing, AGroupBoxIsItsRectangleWithTheTitleOnTheFrame)
+{
+    QWidget host;
+    const std::vector<QWidget*> made = FwBuildControls(AfxFindDialogTemplate(kDlgGroup), &host);
+    ASSERT_EQ(made.size(), 6u);
+    host.resize(600, 200);
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    QWidget* box = made[0];
+    EXPECT_EQ(box->geometry(), FwDluRect(141, 40, 176, 51)) << "the template's rectangle";
+    const QImage img = box->grab().toImage();
+    const QRgb bg = img.pixel(img.width() / 2, img.height() / 2);
+    auto ink = [&](const QRect& r) {
+        int n = 0;
+        for (int y = std::max(0, r.top()); y <= std::min(img.height() - 1, r.bottom()); ++y)
+            for (int x = std::max(0, r.left()); x <= std::min(img.width() - 1, r.right()); ++x)
+                n += img.pixel(x, y) != bg;
+        return n;
+    };
+    // Nothing of the box under the controls inside it.
+    int nTopInside = box->height();
+    for (size_t k = 1; k < made.size(); ++k) {
+        const QRect r = made[k]->geometry().translated(-box->pos());
+        SCOPED_TRACE(made[k]->accessibleName().toStdString() + " " + std::to_string(k));
+        EXPECT_EQ(ink(r), 0) << "the box draws under a control inside it";
+        if (r.left() > 2 && r.right() < box->width() - 3)
+            nTopInside = std::min(nTopInside, r.top());
+    }
+    // The title stands above them, on the frame's top line, which runs on
+    // to the right-hand side.
+    const int nTitleRows = QFontMetrics(box->font()).height();
+    EXPECT_LT(nTitleRows, nTopInside + 2);
+    EXPECT_GT(ink(QRect(2, 0, box->width() / 2, nTitleRows)), 20) << "the title";
+    EXPECT_GT(ink(QRect(box->width() - 4, nTitleRows / 2 - 1, 4, 4)), 0) << "the top line reaches the right side";
+    EXPECT_GT(ink(QRect(0, box->height() - 3, box->width(), 3)), box->width()) << "the bottom line";
+    EXPECT_EQ(box->accessibleName().isEmpty() ? QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name)
+                                              : box->accessibleName(),
+              QString::fromUtf8("Στατιστικά"));
 }
 
 }  // namespace

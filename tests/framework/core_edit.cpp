@@ -1,7 +1,11 @@
 // Edit controls: characters to the attached object before the edit, the
 // edit's own keys, the hidden edit, code page 1253 only.
 #include <QAccessible>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QLineEdit>
+#include <QMimeData>
 
 #include "core_support.h"
 
@@ -71,6 +75,84 @@ TEST_F(CoreEdit, SubclassedEditHandsOverCharactersAndKeepsItsCaretKeys)
     QTest::keyClick(w, Qt::Key_Delete);
     EXPECT_EQ(w->text(), QString::fromUtf8("αλή"));
     EXPECT_EQ(edit.m_chars.size(), 8u) << "keys without a character are the edit's";
+}
+
+TEST_F(CoreEdit, CommandKeysAreNeitherCharactersNorText)
+{
+    CCharEdit edit;
+    ASSERT_TRUE(edit.SubclassDlgItem(kIdcTyping, &m_owner));
+    QLineEdit* typing = Edit(kIdcTyping);
+    QLineEdit* plain = Edit(kIdcPlain);
+    struct Case {
+        const char* what;
+        int key;
+        const char* text;
+        Qt::KeyboardModifiers mods;
+    };
+    const Case cases[] = {
+        {"Alt+ε, a Greek layout's menu key", 0x395, "ε", Qt::AltModifier},
+        {"Alt+Shift+Ε", 0x395, "Ε", Qt::AltModifier | Qt::ShiftModifier},
+        {"Alt+e", Qt::Key_E, "e", Qt::AltModifier},
+        {"Ctrl+ε", 0x395, "ε", Qt::ControlModifier},
+        {"Ctrl+Backspace", Qt::Key_Backspace, "\b", Qt::ControlModifier},
+        {"Super+a", Qt::Key_A, "a", Qt::MetaModifier},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (QLineEdit* w : {typing, plain}) {
+            // Ctrl's editing keys (Ctrl+Backspace) are an ordinary field's own.
+            if (w == plain && (c.mods & Qt::ControlModifier))
+                continue;
+            w->setText(QString::fromUtf8("αβ"));
+            w->setFocus();
+            w->setCursorPosition(2);
+            QTest::sendKeyEvent(QTest::Click, w, Qt::Key(c.key), QString::fromUtf8(c.text), c.mods);
+            EXPECT_EQ(w->text(), QString::fromUtf8("αβ")) << (w == plain ? "plain" : "typing");
+        }
+    }
+    EXPECT_TRUE(edit.m_chars.empty()) << "no command key reached the character handler";
+}
+
+TEST_F(CoreEdit, ATypingFieldTakesNothingButTheKeyboard)
+{
+    CCharEdit edit;
+    ASSERT_TRUE(edit.SubclassDlgItem(kIdcTyping, &m_owner));
+    QLineEdit* typing = Edit(kIdcTyping);
+    QLineEdit* plain = Edit(kIdcPlain);
+    QApplication::clipboard()->setText(QString::fromUtf8("γδ"));
+    for (QLineEdit* w : {typing, plain})
+        w->setFocus(), w->setText(QString::fromUtf8("α")), w->setCursorPosition(1);
+
+    // The clipboard's keys.
+    QTest::keyClick(typing, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(typing, Qt::Key_Insert, Qt::ShiftModifier);
+    QTest::keyClick(typing, Qt::Key_Delete, Qt::ShiftModifier);
+    QTest::keyClick(typing, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(typing->text(), QString::fromUtf8("α"));
+    QTest::keyClick(plain, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(plain->text(), QString::fromUtf8("αγδ")) << "an ordinary field keeps its clipboard";
+
+    // A drop of text.
+    QMimeData mime;
+    mime.setText(QString::fromUtf8("εζ"));
+    const QPoint at = typing->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(typing, &enter);
+    EXPECT_FALSE(enter.isAccepted());
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(typing, &drop);
+    EXPECT_EQ(typing->text(), QString::fromUtf8("α"));
+
+    // The context menu, of the typing field and of a read-only field.
+    plain->setReadOnly(true);
+    for (QLineEdit* w : {typing, plain}) {
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, at, w->mapToGlobal(at));
+        QApplication::sendEvent(w, &menu);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+    }
+    EXPECT_TRUE(edit.m_chars.empty());
 }
 
 TEST_F(CoreEdit, HiddenEditTakesTheFocusAndTheKeys)

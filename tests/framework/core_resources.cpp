@@ -21,11 +21,23 @@ const DlgItemTemplate kControlItems[] = {
     {kIdcCombo, DlgItemClass::ComboBox, WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 190, 40, 80, 50, ""},
 };
 
+// A titled group box with column headings and fields close under its top.
+const DlgItemTemplate kGroupItems[] = {
+    {-1, DlgItemClass::Button, WS_CHILD | WS_VISIBLE | BS_GROUPBOX, 141, 40, 176, 51, "Στατιστικά"},
+    {-1, DlgItemClass::Static, WS_CHILD | WS_VISIBLE | SS_CENTER, 199, 47, 34, 9, "Τρέχων"},
+    {-1, DlgItemClass::Static, WS_CHILD | WS_VISIBLE | SS_CENTER, 239, 47, 34, 9, "Προηγ."},
+    {-1, DlgItemClass::Static, WS_CHILD | WS_VISIBLE | SS_LEFT, 170, 57, 28, 9, "Χρόνος:"},
+    {125, DlgItemClass::Static, WS_CHILD | WS_VISIBLE | SS_CENTER | WS_BORDER, 199, 55, 34, 9, ""},
+    {-1, DlgItemClass::Static, WS_CHILD | WS_VISIBLE | SS_LEFT, 142, 76, 56, 9, "Πλήκτρα/λεπτό:"},
+};
+
 const DlgTemplate kDialogs[] = {
     {kDlgGoals, WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT, 20, 20, 140, 70, "Στόχοι",
      "MS Sans Serif", 8, kGoalsItems, (int)(sizeof kGoalsItems / sizeof kGoalsItems[0])},
     {kDlgControls, WS_CHILD | DS_SETFONT, 0, 0, 300, 130, "", "MS Sans Serif", 8, kControlItems,
      (int)(sizeof kControlItems / sizeof kControlItems[0])},
+    {kDlgGroup, WS_CHILD | DS_SETFONT, 0, 0, 330, 100, "", "MS Sans Serif", 8, kGroupItems,
+     (int)(sizeof kGroupItems / sizeof kGroupItems[0])},
 };
 
 const StringTemplate kStrings[] = {

@@ -39,6 +39,7 @@ const ResourceTable* CoreTestResources();
 enum : UINT {
     kDlgGoals = 9100,      // edits 200 and 104, OK, Cancel
     kDlgControls = 9101,   // the control zoo: edits, list, owner-draw button, combo
+    kDlgGroup = 9102,      // a titled group box with headings and fields inside
     kBmpRle4 = 9200,
     kBmpPlain4 = 9201,
     kIdsFormat = 9300,     // "%1 and %2"

@@ -1,6 +1,7 @@
 // A temporary directory for the run-time tests, removed with its contents.
 #pragma once
 
+#include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -61,7 +62,7 @@ inline bool AsUnprivileged(const std::function<bool()>& check)
         return check();
     pid_t pid = fork();
     if (pid == 0) {
-        bool ok = setgid(65534) == 0 && setuid(65534) == 0 && check();
+        bool ok = setgroups(0, nullptr) == 0 && setgid(65534) == 0 && setuid(65534) == 0 && check();
         _exit(ok ? 0 : 1);
     }
     int status = 0;

@@ -2,6 +2,8 @@
 // goals, the two modes, the reminder, the ranking and Exit.
 #include "FormFixture.h"
 
+#include <QWheelEvent>
+
 #include "dialogs/CRankingDlg.h"
 #include "guide/KeyboardLayout.h"
 
@@ -185,6 +187,94 @@ TEST_F(NavigationTest, ListFocusEndsTheAttemptAndALessonChoiceStoresItsStart)
     Combo(V().m_cmbExercise)->setFocus();
     Pump();
     ExpectIdle();
+}
+
+TEST_F(NavigationTest, AChangeOfLessonOrExerciseByAnyRouteEndsTheAttempt)
+{
+    // The wheel over a closed list that has not the focus turns nothing.
+    StartAt(0, 1);
+    Type("α");
+    QComboBox* lesson = Combo(V().m_cmbLesson);
+    const QPointF at = QPointF(lesson->rect().center());
+    QWheelEvent wheel(at, QPointF(lesson->mapToGlobal(at.toPoint())), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(lesson, &wheel);
+    Pump();
+    ExpectRunning();
+    ExpectPosition(0, 1);
+    EXPECT_EQ(std::string(V().m_strTyped), G("α"));
+
+    // A choice that comes without the focus (a screen reader sets it).
+    Choose(V().m_cmbLesson, 1);
+    ExpectIdle();
+    ExpectPosition(1, 0);
+    EXPECT_EQ(Text(V().m_editLine), "");
+    EXPECT_EQ(HandsChar(), '\0');
+
+    StartAt(0, 2);
+    Choose(V().m_cmbExercise, 3);
+    ExpectIdle();
+    EXPECT_EQ(Text(V().m_editLine), "");
+    EXPECT_EQ(Player().practiceExercise, 2) << "choosing only selects; Start takes it";
+    ClickAndPump(IDC_START);
+    ExpectPosition(0, 3);
+}
+
+TEST_F(NavigationTest, ANewDocumentInTheMiddleOfALineStartsACleanForm)
+{
+    StartAt(0, 1);
+    m_now += 10;
+    TypeAndPump("αβ");   // judged: the previous column fills, the next line loads
+    ASSERT_EQ(Text(V().m_editLine), G("σδ φα"));
+    m_now += 1;
+    Type("σ");
+    m_now += 2;
+    Tick();
+    ASSERT_NE(Text(V().m_stcPrevAccuracy), "");
+    ASSERT_NE(Text(V().m_stcTime), "");
+
+    QTest::keyClick(TypingField(), Qt::Key_N, Qt::ControlModifier);
+    Pump();
+    EXPECT_EQ(m_dialogs, (std::vector<UINT>{IDD_PLAYER, IDD_REMINDER}));
+    ExpectIdle();
+    ExpectPosition(0, 2);
+    EXPECT_EQ(Text(V().m_editLine), "");
+    EXPECT_EQ(TypingLine()->text(), QString());
+    EXPECT_EQ(std::string(V().m_strTyped), "");
+    EXPECT_EQ(HandsChar(), '\0');
+    EXPECT_EQ(std::string(V().m_pKeyboard->m_strKeys), "");
+    for (CStatic* s : {&V().m_stcTime, &V().m_stcAccuracy, &V().m_stcSpeed, &V().m_stcPrevTime,
+                       &V().m_stcPrevAccuracy, &V().m_stcPrevSpeed})
+        EXPECT_EQ(Text(*s), "");
+    EXPECT_EQ(Mood(), V().m_hIconMood2) << "the face the form starts with";
+    EXPECT_EQ(FwWidget(&V().m_stcMood)->accessibleName(), QString::fromUtf8("Πρόσωπο: χαμογελαστό"));
+}
+
+TEST_F(NavigationTest, DialogsOpenAtTheirPlaceInTheFramesClientArea)
+{
+    // The frame's client area begins below its menu bar, where the form is.
+    QWidget* frame = FwWidget(AfxGetMainWnd());
+    frame->move(100, 80);
+    Pump();
+    const QPoint client = FwWidget(&V())->mapToGlobal(QPoint(0, 0));
+    std::vector<std::pair<UINT, QPoint>> seen;
+    m_onDialog = [&](CModalBox& box) {
+        seen.push_back({box.nIDTemplate, FwWidget(box.pDialog)->pos()});
+        box.Answer(IDCANCEL);
+    };
+    AfxGetMainWnd()->SendMessage(WM_COMMAND, ID_APP_ABOUT, 0);
+    Click(IDC_GOALS);
+    V().SendMessage(WM_TUTOR_RANKING);
+    Pump();
+    ASSERT_EQ(seen.size(), 3u);
+    for (const auto& [nID, pos] : seen) {
+        SCOPED_TRACE(nID);
+        const DlgTemplate* t = AfxFindDialogTemplate(nID);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(pos, client + QPoint(FwDluToPxX(t->x), FwDluToPxY(t->y)));
+    }
+    EXPECT_EQ(seen[0].first, (UINT)IDD_ABOUTBOX);
+    EXPECT_GT(client.y(), frame->mapToGlobal(QPoint(0, 0)).y()) << "the menu bar lies above the client area";
 }
 
 TEST_F(NavigationTest, ExamModeEndsTheAttemptResetsTheScoreAndLocksTheLists)

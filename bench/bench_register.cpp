@@ -1,0 +1,113 @@
+// What sharing the register costs a save: the lock, the reading of the file
+// as it is now and the merge of this run's changes (must stay well below a
+// millisecond on a local disk), and the whole save with its write and flush
+// beside it. The folder is $BENCH_DIR, else /var/tmp (a disk, not memory).
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "data/CRegisterMerge.h"
+#include "framework/afx.h"
+
+namespace {
+
+struct Register {
+    std::string dir, path;
+    std::vector<PlayerRecord> start, mine;
+
+    Register()
+    {
+        const char* base = std::getenv("BENCH_DIR");
+        dir = std::string(base && *base ? base : "/var/tmp") + "/bench-register-XXXXXX";
+        if (!mkdtemp(dir.data()))
+            dir.clear();
+        path = dir + "/vostrel.inf";
+        start.resize(MAX_PLAYERS);
+        std::memset(start.data(), 0, REGISTER_FILE_SIZE);
+        for (int i = 0; i < MAX_PLAYERS; i++) {
+            std::snprintf(start[i].name, sizeof start[i].name, "player %03d", i);
+            start[i].goalAccuracy = 80;
+            start[i].goalSpeed = 60;
+            start[i].examScore = (std::int16_t)i;
+        }
+        mine = start;
+        mine[117].practiceLesson = 3;
+        mine[117].examScore = 500;
+        AfxReplaceFileContents(path.c_str(), start.data(), REGISTER_FILE_SIZE);
+    }
+    ~Register()
+    {
+        unlink(path.c_str());
+        unlink((dir + "/.vostrel.inf.lock").c_str());
+        rmdir(dir.c_str());
+    }
+};
+
+void BM_LockReadAndMerge(benchmark::State& state)
+{
+    Register reg;
+    if (reg.dir.empty()) {
+        state.SkipWithError("no folder for the register");
+        return;
+    }
+    std::vector<PlayerRecord> now(MAX_PLAYERS);
+    CRegisterMerge merge;
+    for (auto _ : state) {
+        CLockedFile file;
+        if (!file.Lock(reg.path.c_str(), 1000) || file.Read(now.data(), REGISTER_FILE_SIZE) != REGISTER_FILE_SIZE) {
+            state.SkipWithError("register not locked or read");
+            return;
+        }
+        merge.Merge(reg.start.data(), now.data(), reg.mine.data());
+        benchmark::DoNotOptimize(merge.GetResult());
+        file.Unlock();
+    }
+}
+BENCHMARK(BM_LockReadAndMerge)->Unit(benchmark::kMicrosecond);
+
+void BM_MergeOnly(benchmark::State& state)
+{
+    Register reg;
+    CRegisterMerge merge;
+    for (auto _ : state) {
+        merge.Merge(reg.start.data(), reg.start.data(), reg.mine.data());
+        benchmark::DoNotOptimize(merge.GetResult());
+    }
+}
+BENCHMARK(BM_MergeOnly)->Unit(benchmark::kMicrosecond);
+
+// For comparison: the whole save, whose flush to the disk dominates.
+void BM_WholeSave(benchmark::State& state)
+{
+    Register reg;
+    if (reg.dir.empty()) {
+        state.SkipWithError("no folder for the register");
+        return;
+    }
+    std::vector<PlayerRecord> now(MAX_PLAYERS);
+    CRegisterMerge merge;
+    for (auto _ : state) {
+        CLockedFile file;
+        if (!file.Lock(reg.path.c_str(), 1000) || file.Read(now.data(), REGISTER_FILE_SIZE) < 0) {
+            state.SkipWithError("register not locked or read");
+            return;
+        }
+        merge.Merge(reg.start.data(), now.data(), reg.mine.data());
+        if (!file.Replace(merge.GetResult(), REGISTER_FILE_SIZE)) {
+            state.SkipWithError("register not written");
+            return;
+        }
+        file.Unlock();
+    }
+}
+BENCHMARK(BM_WholeSave)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
