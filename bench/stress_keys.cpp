@@ -27,29 +27,12 @@
 #include "framework/afxwin.h"
 #include "guide/CTypingEdit.h"
 #include "res/resource.h"
+#include "support/FormCourse.h"
 #include "typing/CTypingView.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// Lesson 1: a three-letter drill and three lines; lesson 2: a drill of no
-// letters to type and one line; lesson 3: two lines, no drill; lesson 4: a
-// drill of one letter; three exam lines.
-const char kCourse[] =
-    "1#0#ασδφ#3\n"
-    "1#1#αβ#0\n"
-    "1#1#σδ φα#0\n"
-    "1#1#άλφα#0\n"
-    "2#0#ξκλ#0\n"
-    "2#1#κλ#0\n"
-    "3#1#πρώτη#0\n"
-    "3#1#δεύτερη#0\n"
-    "4#0#λλ#2\n"
-    "4#1#λ#0\n"
-    "0#1#αβγδε#10\n"
-    "0#1#ζηθικλμνξ#20\n"
-    "0#1#ορ#30\n";
 
 // Letters for wrong keys: Greek, Latin, a capital, digits and a space.
 const char kWrongUtf8[] = "αβγδεζηθικλμνξοπρστυφχψωάέήίόύώΑΣ asdf09;";
@@ -186,7 +169,7 @@ int main(int argc, char** argv)
     fs::remove(dir / "vostrel.inf", ec);
     {
         std::string course;
-        if (!AfxUtf8ToCp1253(kCourse, course))
+        if (!AfxUtf8ToCp1253(kFormCourse, course))
             return 2;
         std::ofstream(dir / "vostrel.dat", std::ios::binary) << course;
     }

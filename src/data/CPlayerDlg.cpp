@@ -15,8 +15,17 @@ static CString SlotName(const PlayerRecord& rec)
     return CString(rec.name, n);
 }
 
+// A name of spaces only is no name.
+static bool IsBlank(const CString& s)
+{
+    for (int i = 0; i < s.GetLength(); i++)
+        if (s[i] != ' ')
+            return false;
+    return true;
+}
+
 CPlayerDlg::CPlayerDlg(CWnd* pParent)
-    : CDialog(IDD_PLAYER, pParent), m_pPlayers(nullptr), m_nPlayer(0)
+    : CDialog(IDD_PLAYER, pParent), m_pPlayers(nullptr), m_nPlayer(0), m_nShownSlot(-1)
 {
 }
 
@@ -42,33 +51,33 @@ BOOL CPlayerDlg::OnInitDialog()
     // A longer name could not be held by a record.
     m_editName.LimitText(PLAYER_NAME_SIZE - 1);
 
-    CString strStored;
+    // Each item keeps its slot: the list is sorted, and a name need not
+    // survive the trip through the field.
     if (m_pPlayers) {
         for (int i = 0; i < MAX_PLAYERS; i++) {
-            if (m_pPlayers[i].name[0] != 0)
-                m_listPlayers.AddString(SlotName(m_pPlayers[i]));
+            if (m_pPlayers[i].name[0] == 0)
+                continue;
+            int nItem = m_listPlayers.AddString(SlotName(m_pPlayers[i]));
+            if (nItem != LB_ERR)
+                m_listPlayers.SetItemData(nItem, i);
         }
-        if (m_nPlayer >= 0 && m_nPlayer < MAX_PLAYERS)
-            strStored = SlotName(m_pPlayers[m_nPlayer]);
     }
-
-    // The list is sorted, so the stored slot's item is found by its name,
-    // byte for byte.
-    CString strSelected;
-    if (!strStored.IsEmpty()) {
-        CString strItem;
+    int nStoredItem = LB_ERR;
+    if (m_nPlayer >= 0 && m_nPlayer < MAX_PLAYERS) {
         for (int i = 0; i < m_listPlayers.GetCount(); i++) {
-            m_listPlayers.GetText(i, strItem);
-            if (strItem == strStored) {
-                m_listPlayers.SetCurSel(i);
-                strSelected = strItem;
+            if (m_listPlayers.GetItemData(i) == m_nPlayer) {
+                nStoredItem = i;
                 break;
             }
         }
     }
-    m_editName.SetWindowText(strSelected);   // runs OnChangeName
-    if (strSelected.IsEmpty())
+    if (nStoredItem != LB_ERR) {
+        m_listPlayers.SetCurSel(nStoredItem);
+        ShowItemName(nStoredItem);   // runs OnChangeName
+    } else {
+        m_editName.SetWindowText("");
         OnChangeName();   // an empty field may not count as a change
+    }
     return TRUE;
 }
 
@@ -79,7 +88,17 @@ void CPlayerDlg::OnChangeName()
     // An empty field is the prefix of every name: it selects none of them.
     if (!strName.IsEmpty())
         m_listPlayers.SelectString(0, strName);
-    m_btnAccept.EnableWindow(!strName.IsEmpty());
+    m_btnAccept.EnableWindow(!IsBlank(strName));
+}
+
+void CPlayerDlg::ShowItemName(int nItem)
+{
+    CString strItem;
+    m_listPlayers.GetText(nItem, strItem);
+    m_nShownSlot = -1;
+    m_editName.SetWindowText(strItem);   // runs OnChangeName
+    m_editName.GetWindowText(m_strShownName);
+    m_nShownSlot = (int)m_listPlayers.GetItemData(nItem);
 }
 
 void CPlayerDlg::OnSelChangePlayers()
@@ -87,33 +106,35 @@ void CPlayerDlg::OnSelChangePlayers()
     int nSel = m_listPlayers.GetCurSel();
     if (nSel == LB_ERR)
         return;
-    CString strItem;
-    m_listPlayers.GetText(nSel, strItem);
-    m_editName.SetWindowText(strItem);
+    ShowItemName(nSel);
 }
 
 void CPlayerDlg::OnOK()
 {
     CString strName;
     m_editName.GetWindowText(strName);
-    if (strName.IsEmpty() || !m_pPlayers)
+    if (IsBlank(strName) || !m_pPlayers)
         return;   // no empty name enters the register
     if (strName.GetLength() > PLAYER_NAME_SIZE - 1)
         strName = strName.Left(PLAYER_NAME_SIZE - 1);
 
-    // A listed name (letter case ignored) is the lowest slot holding the
-    // item's own text.
-    int nItem = m_listPlayers.FindStringExact(0, strName);
-    if (nItem != LB_ERR) {
-        CString strItem;
-        m_listPlayers.GetText(nItem, strItem);
-        for (int i = 0; i < MAX_PLAYERS; i++) {
-            if (m_pPlayers[i].name[0] != 0 && SlotName(m_pPlayers[i]) == strItem) {
-                m_nPlayer = static_cast<std::int16_t>(i);
-                CDialog::OnOK();
-                return;
-            }
-        }
+    // The name taken from the list, untouched since: that item's slot.
+    // Otherwise a listed name (case, a capital's tonos and final sigma
+    // aside) is the slot its item keeps.
+    int nSlot = -1;
+    CString strField;
+    m_editName.GetWindowText(strField);
+    if (m_nShownSlot >= 0 && strField == m_strShownName) {
+        nSlot = m_nShownSlot;
+    } else {
+        int nItem = m_listPlayers.FindStringExact(0, strName);
+        if (nItem != LB_ERR)
+            nSlot = (int)m_listPlayers.GetItemData(nItem);
+    }
+    if (nSlot >= 0 && nSlot < MAX_PLAYERS && m_pPlayers[nSlot].name[0] != 0) {
+        m_nPlayer = static_cast<std::int16_t>(nSlot);
+        CDialog::OnOK();
+        return;
     }
 
     // A new player takes the lowest empty slot with the standard goals.

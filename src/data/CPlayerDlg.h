@@ -22,4 +22,11 @@ protected:
     void OnChangeName();
     void OnSelChangePlayers();
     DECLARE_MESSAGE_MAP()
+
+private:
+    // Puts the name of the item into the field and remembers the item's
+    // slot while the field shows it (a name may hold bytes the field cannot).
+    void ShowItemName(int nItem);
+    int m_nShownSlot;          // slot of the name put into the field, -1 none
+    CString m_strShownName;    // the field's text just after that
 };

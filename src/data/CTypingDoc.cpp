@@ -72,7 +72,7 @@ BOOL CTypingDoc::OnNewDocument()
 // directory is.
 void CTypingDoc::BuildDataPaths()
 {
-    char szModule[260];
+    char szModule[4096];   // a folder deep in a home may pass 259 bytes
     szModule[0] = 0;
     AfxGetModuleFileName(szModule, sizeof szModule);
     CString strDrive, strDir;
@@ -93,7 +93,7 @@ BOOL CTypingDoc::LoadCourse()
     if (!ReadCourseFile(m_strCoursePath, fresh)) {
         const UINT nID = errno == EFBIG ? IDS_COURSE_TOO_LARGE : IDS_NO_COURSE;
         CString strMessage;
-        AfxFormatString1(strMessage, nID, m_strCoursePath);
+        AfxFormatString1(strMessage, nID, AfxPathForDisplay(m_strCoursePath));
         AfxMessageBox(strMessage, MB_OK | MB_ICONSTOP);
         return FALSE;
     }
@@ -122,7 +122,7 @@ void CTypingDoc::LoadRegister()
         if (nError != ENOENT && nError != ENOTDIR) {
             m_bRegisterUnreadable = 1;
             CString strMessage;
-            AfxFormatString1(strMessage, IDS_REGISTER_UNREADABLE, m_strRegisterPath);
+            AfxFormatString1(strMessage, IDS_REGISTER_UNREADABLE, AfxPathForDisplay(m_strRegisterPath));
             AfxMessageBox(strMessage, MB_OK);
         }
     } else {

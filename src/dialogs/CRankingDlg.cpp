@@ -19,7 +19,11 @@ int CompareRankEntries(const void* a, const void* b)
         return -1;
     if (sa > sb)
         return 1;
-    return 0;
+    // Equal scores: the names in the order Greek readers use.
+    char na[PLAYER_NAME_SIZE + 1] = {}, nb[PLAYER_NAME_SIZE + 1] = {};
+    std::memcpy(na, static_cast<const RankEntry*>(a)->name, PLAYER_NAME_SIZE);
+    std::memcpy(nb, static_cast<const RankEntry*>(b)->name, PLAYER_NAME_SIZE);
+    return AfxCollate(na, nb);
 }
 
 CRankingDlg::CRankingDlg(CWnd* pParent)

@@ -130,13 +130,6 @@ UINT CDC::SetTextAlign(UINT nFlags)
     return old;
 }
 
-COLORREF CDC::SetTextColor(COLORREF c)
-{
-    COLORREF old = m_pPeer->clrText;
-    m_pPeer->clrText = c;
-    return old;
-}
-
 BOOL CDC::BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc, DWORD)
 {
     QPainter* p = m_pPeer->painter;

@@ -54,7 +54,8 @@ void CDocument::SetPathName(LPCSTR lpszPathName)
     m_strPathName = lpszPathName;
     CString fname, ext;
     AfxSplitPath(m_strPathName, nullptr, nullptr, &fname, &ext);
-    SetTitle(fname + ext);
+    // The title is a text of the program: the file's name as it can be shown.
+    SetTitle(AfxPathForDisplay(fname + ext));
 }
 
 // ---------------------------------------------------------------- steps
@@ -68,10 +69,10 @@ BOOL CDocument::OnNewDocument()
 
 BOOL CDocument::OnOpenDocument(LPCSTR lpszPathName)
 {
-    QFileInfo info(FwToQString(lpszPathName));
+    QFileInfo info(FwPathToQString(lpszPathName));
     if (!info.exists() || !info.isFile()) {
         CString msg;
-        AfxFormatString1(msg, AFX_IDP_FILE_NOT_FOUND, lpszPathName);
+        AfxFormatString1(msg, AFX_IDP_FILE_NOT_FOUND, AfxPathForDisplay(lpszPathName));
         AfxMessageBox(msg, MB_OK | MB_ICONEXCLAMATION, AFX_IDP_FILE_NOT_FOUND);
         return FALSE;
     }
@@ -81,7 +82,7 @@ BOOL CDocument::OnOpenDocument(LPCSTR lpszPathName)
     }
     DeleteContents();
     SetModifiedFlag(FALSE);
-    CArchive ar(CArchive::load, lpszPathName);
+    CArchive ar(CArchive::load);
     Serialize(ar);
     SetModifiedFlag(FALSE);
     return TRUE;
@@ -89,10 +90,10 @@ BOOL CDocument::OnOpenDocument(LPCSTR lpszPathName)
 
 BOOL CDocument::OnSaveDocument(LPCSTR lpszPathName)
 {
-    CArchive ar(CArchive::store, lpszPathName);
+    CArchive ar(CArchive::store);
     Serialize(ar);
     // The documents keep nothing in their files: the file is written empty.
-    QSaveFile file(FwToQString(lpszPathName));
+    QSaveFile file(FwPathToQString(lpszPathName));
     if (!file.open(QIODevice::WriteOnly) || !file.commit()) {
         AfxMessageBox(AFX_IDP_FAILED_TO_SAVE_DOC);
         return FALSE;

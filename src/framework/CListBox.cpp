@@ -53,6 +53,16 @@ int CListBox::FindStringExact(int nIndexStart, LPCSTR lpszFind) const
                                                          reinterpret_cast<LPARAM>(lpszFind));
 }
 
+LPARAM CListBox::GetItemData(int nIndex) const
+{
+    return const_cast<CListBox*>(this)->SendMessage(LB_GETITEMDATA, (WPARAM)(LONG)nIndex);
+}
+
+int CListBox::SetItemData(int nIndex, LPARAM dwItemData)
+{
+    return (int)SendMessage(LB_SETITEMDATA, (WPARAM)(LONG)nIndex, dwItemData);
+}
+
 BOOL CListBox::SetTabStops(int nTabStops, const int* rgTabStops)
 {
     return (BOOL)SendMessage(LB_SETTABSTOPS, (WPARAM)nTabStops, reinterpret_cast<LPARAM>(rgTabStops));

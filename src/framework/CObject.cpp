@@ -1,7 +1,7 @@
 // Run-time class information of the framework's objects.
 #include "framework/afxwin.h"
 
-const CRuntimeClass CObject::classCObject = {"CObject", nullptr, nullptr};
+const CRuntimeClass CObject::classCObject = {nullptr, nullptr};
 
 CObject::CObject() = default;
 CObject::~CObject() = default;

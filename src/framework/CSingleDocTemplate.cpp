@@ -66,7 +66,6 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(LPCSTR lpszPathName, BOOL bMakeV
         CCreateContext context;
         context.m_pNewViewClass = m_pViewClass;
         context.m_pCurrentDoc = pDoc;
-        context.m_pNewDocTemplate = this;
         // The document must outlive a frame that fails half-way (its view
         // may already have been added and removed again).
         BOOL bAutoDelete = pDoc->m_bAutoDelete;

@@ -33,6 +33,39 @@ CString ExecutablePath()
     return CString(buf);
 }
 
+// The toolkit's own command-line options (its documented ones), which it
+// takes for itself: 1 when the option is followed by its value, 0 when it
+// stands alone, -1 when it is none of them. "--opt" and "-opt=value" too.
+int ToolkitOption(const char* arg)
+{
+    static const char* const kWithValue[] = {
+        "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon",
+        "qwindowtitle", "session", "display", "geometry", "style", "stylesheet", "name", "title", "visual",
+        "fn", "font", "bg", "background", "fg", "foreground", "btn", "button", "im", "inputstyle", "ncols",
+    };
+    static const char* const kAlone[] = {
+        "reverse", "widgetcount", "nograb", "dograb", "sync", "testability", "cmap",
+    };
+    static const char* const kOnlyWithEquals[] = {"qmljsdebugger", "dialogs", "fontengine", "darkmode"};
+    if (!arg || arg[0] != '-' || arg[1] == 0)
+        return -1;
+    std::string opt = arg + (arg[1] == '-' ? 2 : 1);
+    const std::size_t eq = opt.find('=');
+    const bool bEquals = eq != std::string::npos;
+    if (bEquals)
+        opt.resize(eq);
+    for (const char* o : kWithValue)
+        if (opt == o)
+            return bEquals ? 0 : 1;
+    for (const char* o : kAlone)
+        if (opt == o && !bEquals)
+            return 0;
+    for (const char* o : kOnlyWithEquals)
+        if (opt == o && bEquals)
+            return 0;
+    return -1;
+}
+
 }  // namespace
 
 CWinApp* AfxGetApp() { return g_pApp; }
@@ -41,6 +74,11 @@ CWnd* AfxGetMainWnd() { return g_pApp ? g_pApp->m_pMainWnd : nullptr; }
 
 BOOL AfxWinInit(int argc, char** argv)
 {
+    // What the toolkit leaves of the command line (it takes its own options
+    // out of the copy it is given).
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i)
+        args.emplace_back(argv[i] ? argv[i] : "");
     if (!g_pQApp && !QApplication::instance()) {
         g_argStore.clear();
         for (int i = 0; i < argc; ++i)
@@ -62,6 +100,9 @@ BOOL AfxWinInit(int argc, char** argv)
         QApplication::setFont(font);
         FwInstallSessionEndHandlers();
         FwPrepareBeep();
+        args.clear();
+        for (int i = 1; i < g_argc && g_argv[(size_t)i]; ++i)
+            args.emplace_back(g_argv[(size_t)i]);
     }
 
     CWinApp* pApp = g_pApp;
@@ -77,18 +118,22 @@ BOOL AfxWinInit(int argc, char** argv)
         exe = argv[0];
     CString drive, dir, fname, ext;
     AfxSplitPath(exe, &drive, &dir, &fname, &ext);
-    pApp->m_strExeName = fname;
     pApp->m_strHelpFilePath = AfxMakePath(drive, dir, fname, ".hlp");
     pApp->m_strProfileName = AfxGetProfilePath();
 
+    // The rest names the file to open, as the file system's bytes.
     CString cmd;
-    for (int i = 1; i < argc; ++i) {
-        if (i > 1)
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        int nKind = ToolkitOption(args[i].c_str());
+        if (nKind >= 0) {
+            i += (std::size_t)nKind;
+            continue;
+        }
+        if (!cmd.IsEmpty())
             cmd += ' ';
-        cmd += argv[i];
+        cmd += args[i].c_str();
     }
     pApp->m_strCmdLine = cmd;
-    pApp->m_lpCmdLine = pApp->m_strCmdLine;
     return TRUE;
 }
 
@@ -99,15 +144,16 @@ BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
 END_MESSAGE_MAP()
 
 CWinApp::CWinApp(LPCSTR lpszAppName)
-    : m_pMainWnd(nullptr), m_lpCmdLine(""), m_strAppName(lpszAppName), m_nMaxMRU(0),
-      m_clrDlgBk(RGB(192, 192, 192)), m_clrDlgText(RGB(0, 0, 0))
+    : m_pMainWnd(nullptr), m_strAppName(lpszAppName), m_nMaxMRU(0)
 {
     g_pApp = this;
-    m_lpCmdLine = m_strCmdLine;
 }
 
 CWinApp::~CWinApp()
 {
+    for (CDocTemplate* pTemplate : m_templateList)
+        delete pTemplate;
+    m_templateList.clear();
     if (g_pApp == this)
         g_pApp = nullptr;
 }
@@ -116,6 +162,12 @@ BOOL CWinApp::InitInstance() { return TRUE; }
 
 namespace {
 const char kRecentSection[] = "Recent File List";
+
+// The profile file: the one derived at start, else the default path.
+CString ProfileFile(const CString& strDerived)
+{
+    return strDerived.IsEmpty() ? AfxGetProfilePath() : strDerived;
+}
 
 CString RecentKey(size_t i)
 {
@@ -129,7 +181,7 @@ CString RecentKey(size_t i)
 int CWinApp::ExitInstance()
 {
     if (m_nMaxMRU > 0) {
-        CString file = m_strProfileName.IsEmpty() ? AfxGetProfilePath() : m_strProfileName;
+        const CString file = ProfileFile(m_strProfileName);
         for (size_t i = 0; i < m_recentFiles.size(); ++i)
             AfxWritePrivateProfileString(file, kRecentSection, RecentKey(i), m_recentFiles[i]);
     }
@@ -138,8 +190,6 @@ int CWinApp::ExitInstance()
 
 void CWinApp::SetDialogBkColor(COLORREF clrCtlBk, COLORREF clrCtlText)
 {
-    m_clrDlgBk = clrCtlBk;
-    m_clrDlgText = clrCtlText;
     FwSetDialogColors(clrCtlBk, clrCtlText);
 }
 
@@ -147,7 +197,7 @@ void CWinApp::LoadStdProfileSettings(UINT nMaxMRU)
 {
     m_nMaxMRU = nMaxMRU;
     m_recentFiles.clear();
-    CString file = m_strProfileName.IsEmpty() ? AfxGetProfilePath() : m_strProfileName;
+    const CString file = ProfileFile(m_strProfileName);
     for (UINT i = 0; i < nMaxMRU; ++i) {
         CString path = AfxGetPrivateProfileString(file, kRecentSection, RecentKey(i), "");
         if (!path.IsEmpty())
@@ -178,7 +228,7 @@ void CWinApp::AddDocTemplate(CDocTemplate* pTemplate)
 
 UINT CWinApp::GetProfileInt(LPCSTR lpszSection, LPCSTR lpszEntry, int nDefault)
 {
-    CString file = m_strProfileName.IsEmpty() ? AfxGetProfilePath() : m_strProfileName;
+    const CString file = ProfileFile(m_strProfileName);
     return AfxGetPrivateProfileInt(file, lpszSection, lpszEntry, nDefault);
 }
 
@@ -189,28 +239,15 @@ BOOL CWinApp::WriteProfileInt(LPCSTR lpszSection, LPCSTR lpszEntry, int nValue)
     return WriteProfileString(lpszSection, lpszEntry, buf);
 }
 
-CString CWinApp::GetProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszDefault)
-{
-    CString file = m_strProfileName.IsEmpty() ? AfxGetProfilePath() : m_strProfileName;
-    return AfxGetPrivateProfileString(file, lpszSection, lpszEntry, lpszDefault ? lpszDefault : "");
-}
-
 BOOL CWinApp::WriteProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszValue)
 {
-    CString file = m_strProfileName.IsEmpty() ? AfxGetProfilePath() : m_strProfileName;
+    const CString file = ProfileFile(m_strProfileName);
     return AfxWritePrivateProfileString(file, lpszSection, lpszEntry, lpszValue);
 }
 
 HICON CWinApp::LoadIcon(UINT nIDResource) const
 {
     return FwLoadIcon(nIDResource);
-}
-
-// The one cursor of the program is the help-mode arrow, which the help mode
-// sets itself; there is nothing to hand out.
-HCURSOR CWinApp::LoadCursor(UINT) const
-{
-    return nullptr;
 }
 
 CDocument* CWinApp::OpenDocumentFile(LPCSTR lpszFileName)

@@ -30,11 +30,6 @@ CWnd::~CWnd()
     m_pPeer = nullptr;
 }
 
-void CWnd::AttachPeer(CWndPeer* pPeer)
-{
-    FwAttach(this, pPeer);
-}
-
 void CWnd::DetachPeer()
 {
     if (m_pPeer && m_pPeer->pWnd == this)
@@ -212,13 +207,6 @@ int CWnd::GetWindowText(LPSTR lpszStringBuf, int nMaxCount) const
     std::memcpy(lpszStringBuf, (LPCSTR)s, (size_t)n);
     lpszStringBuf[n] = '\0';
     return n;
-}
-
-int CWnd::GetWindowTextLength() const
-{
-    CString s;
-    GetWindowText(s);
-    return s.GetLength();
 }
 
 // ---------------------------------------------------------------- state
@@ -514,14 +502,6 @@ BOOL CWnd::SetWindowPos(const CWnd*, int x, int y, int cx, int cy, UINT nFlags)
     return TRUE;
 }
 
-void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint)
-{
-    SetWindowPos(nullptr, x, y, nWidth, nHeight, SWP_NOZORDER | SWP_NOACTIVATE);
-    if (bRepaint)
-        if (QWidget* w = FwWidget(this))
-            w->update();
-}
-
 void CWnd::GetWindowRect(LPRECT lpRect) const
 {
     if (!lpRect)
@@ -567,18 +547,6 @@ BOOL CWnd::RedrawWindow(LPCRECT lpRectUpdate, void*, UINT flags)
     else
         w->update(r);
     return TRUE;
-}
-
-void CWnd::Invalidate(BOOL)
-{
-    if (QWidget* w = FwWidget(this))
-        w->update();
-}
-
-void CWnd::UpdateWindow()
-{
-    if (QWidget* w = FwWidget(this))
-        w->repaint();
 }
 
 CDC* CWnd::GetDC()

@@ -53,7 +53,7 @@ BOOL FwPromptFileName(CString& rPath, BOOL bOpen, CDocTemplate* pTemplate, LPCST
         const QStringList files = dlg.selectedFiles();
         if (files.isEmpty())
             return FALSE;
-        rPath = FwFromQString(files.first());
+        rPath = FwPathFromQString(files.first());
     }
     return !rPath.IsEmpty();
 }

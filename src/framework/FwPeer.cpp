@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QFile>
 #include <QHash>
 #include <QTimer>
 
@@ -347,6 +348,51 @@ CString FwFromQString(const QString& s)
     return CString(out.data(), (int)out.size());
 }
 
+// ---------------------------------------------------------------- file names
+QString FwPathToQString(LPCSTR pszPath)
+{
+    return pszPath ? QFile::decodeName(QByteArray(pszPath)) : QString();
+}
+
+CString FwPathFromQString(const QString& path)
+{
+    const QByteArray bytes = QFile::encodeName(path);
+    return CString(bytes.constData(), (int)bytes.size());
+}
+
+CString AfxPathForDisplay(LPCSTR pszPath)
+{
+    std::string out;
+    const QString text = FwPathToQString(pszPath);
+    for (char32_t cp : text.toUcs4()) {
+        BYTE b;
+        if (cp < 0x20 || cp == 0x7F) {
+            out.push_back('?');
+            continue;
+        }
+        if (AfxUnicodeToCp1253(cp, &b)) {
+            out.push_back((char)b);
+            continue;
+        }
+        // The letter without its marks, when the code page has that.
+        std::string plain;
+        bool bOk = true;
+        const QString parts = QString::fromUcs4(&cp, 1).normalized(QString::NormalizationForm_KD);
+        for (char32_t part : parts.toUcs4()) {
+            const QChar::Category cat = QChar::category(part);
+            if (cat == QChar::Mark_NonSpacing || cat == QChar::Mark_SpacingCombining || cat == QChar::Mark_Enclosing)
+                continue;
+            if (!AfxUnicodeToCp1253(part, &b) || b < 0x20) {
+                bOk = false;
+                break;
+            }
+            plain.push_back((char)b);
+        }
+        out += (bOk && !plain.empty()) ? plain : std::string("?");
+    }
+    return CString(out.data(), (int)out.size());
+}
+
 QString FwFromUtf8(const char* utf8)
 {
     return utf8 ? QString::fromUtf8(utf8) : QString();
@@ -396,11 +442,6 @@ void FwApplyDialogColors(QWidget* w)
 }
 
 // ---------------------------------------------------------------- modal boxes
-bool FwHasModalObserver()
-{
-    return static_cast<bool>(ModalObserver());
-}
-
 int FwExecModal(QDialog* dlg, CModalBox& info)
 {
     ModalStack().push_back(dlg);

@@ -107,6 +107,10 @@ extern const char* const kFwSansFamily;   // "DejaVu Sans"
 QString FwToQString(LPCSTR bytes, int nLength = -1);
 QString FwToQString(const CString& s);
 CString FwFromQString(const QString& s);
+// File names at the boundary: the file system's bytes <-> QString (never
+// through code page 1253).
+QString FwPathToQString(LPCSTR pszPath);
+CString FwPathFromQString(const QString& path);
 // UTF-8 texts of the resource tables.
 QString FwFromUtf8(const char* utf8);
 
@@ -138,8 +142,6 @@ void FwApplyDialogColors(QWidget* w);
 // turn while the box is open. info.m_fnAnswer must be set by the caller.
 // Returns what exec returned.
 int FwExecModal(QDialog* dlg, CModalBox& info);
-// TRUE when a modal observer is set.
-bool FwHasModalObserver();
 // The test seams' storage (afxtest.h).
 std::function<void(CModalBox&)>& FwModalObserverSlot();
 std::function<void(UINT)>& FwBeepHookSlot();

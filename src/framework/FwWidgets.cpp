@@ -601,6 +601,10 @@ int FwListBox::NextTabStop(int x) const
     return x + fontMetrics().horizontalAdvance(QLatin1Char(' '));
 }
 
+// The number the program keeps with an item (LB_SETITEMDATA); the bytes of
+// its text are under Qt::UserRole.
+static constexpr int kItemDataRole = Qt::UserRole + 1;
+
 int FwListBox::Insert(int nIndex, LPCSTR psz)
 {
     QByteArray bytes(psz ? psz : "");
@@ -608,11 +612,12 @@ int FwListBox::Insert(int nIndex, LPCSTR psz)
     if (nIndex < 0 || nIndex > n) {
         nIndex = n;
         if (m_dwStyle & LBS_SORT) {
-            // after the last item that does not sort behind the new one
+            // after the last item that does not sort behind the new one, in
+            // the order Greek readers use
             int lo = 0, hi = n;
             while (lo < hi) {
                 int mid = (lo + hi) / 2;
-                if (AfxCompareNoCase(Bytes(mid).constData(), bytes.constData()) <= 0)
+                if (AfxCollate(Bytes(mid).constData(), bytes.constData()) <= 0)
                     lo = mid + 1;
                 else
                     hi = mid;
@@ -639,7 +644,7 @@ int FwListBox::Find(int nStart, LPCSTR psz, bool bExact) const
     for (int k = 0; k < n; ++k) {
         int i = (begin + k) % n;
         QByteArray b = Bytes(i);
-        bool match = bExact ? AfxCompareNoCase(b.constData(), psz) == 0 : AfxHasPrefixNoCase(b.constData(), psz);
+        bool match = bExact ? AfxNamesMatch(b.constData(), psz) : AfxNameHasPrefix(b.constData(), psz);
         if (match)
             return i;
     }
@@ -707,6 +712,13 @@ LRESULT FwListBox::DefProc(UINT message, WPARAM wParam, LPARAM lParam)
     }
     case LB_FINDSTRING: return Find(i, psz, false);
     case LB_FINDSTRINGEXACT: return Find(i, psz, true);
+    case LB_GETITEMDATA:
+        return (i < 0 || i >= count()) ? LB_ERR : (LRESULT)item(i)->data(kItemDataRole).toLongLong();
+    case LB_SETITEMDATA:
+        if (i < 0 || i >= count())
+            return LB_ERR;
+        item(i)->setData(kItemDataRole, QVariant((qlonglong)lParam));
+        return 0;
     case LB_SETTABSTOPS: {
         const int* stops = reinterpret_cast<const int*>(lParam);
         m_tabStops.clear();

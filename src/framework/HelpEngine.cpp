@@ -10,7 +10,10 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -23,24 +26,103 @@
 
 namespace {
 
-QPointer<QWidget> g_pHelpWindow;
-QPointer<QTextBrowser> g_pBrowser;
+QString ReadHelp(LPCSTR pszHelpFile, bool* pTooLarge = nullptr);
+QString WithAnchors(QString html);
 
-QTextBrowser* Browser()
+// The page on using help, part of the program.
+const QUrl kUsingPage(QStringLiteral("vostrel-help:using"));
+
+// A text of the string table, or the fallback when the table lacks it.
+QString Text(UINT nID, const char* fallback)
+{
+    const char* utf8 = AfxFindStringUtf8(nID);
+    return QString::fromUtf8(utf8 && *utf8 ? utf8 : fallback);
+}
+
+// The browser reads the help file itself, so that its history (Back,
+// Forward) holds the topics shown and the links followed.
+class HelpBrowser : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+    CString m_strFile;   // the help file shown, the file system's bytes
+
+    QUrl FileUrl() const { return QUrl::fromLocalFile(FwPathToQString(m_strFile)); }
+
+    QVariant loadResource(int type, const QUrl& name) override
+    {
+        if (type == QTextDocument::HtmlResource) {
+            if (name == kUsingPage)
+                return Text(AFX_IDS_HELP_USING, "<h2>Using Help</h2>");
+            if (name.isLocalFile() && name.adjusted(QUrl::RemoveFragment) == FileUrl()) {
+                QString html = ReadHelp(m_strFile);
+                return WithAnchors(html.isNull() ? QString() : html);
+            }
+        }
+        return QTextBrowser::loadResource(type, name);
+    }
+};
+
+// Esc closes the window, wherever the focus is in it.
+class HelpWindow : public QWidget {
+public:
+    HelpWindow() : QWidget(nullptr, Qt::Window) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+            close();
+            return;
+        }
+        QWidget::keyPressEvent(e);
+    }
+};
+
+QPointer<QWidget> g_pHelpWindow;
+QPointer<HelpBrowser> g_pBrowser;
+
+HelpBrowser* Browser()
 {
     if (!g_pHelpWindow) {
-        auto* w = new QWidget(nullptr, Qt::Window);
+        auto* w = new HelpWindow;
         w->setAttribute(Qt::WA_DeleteOnClose, false);
+        // The program's own face, not the desktop's choice for text views.
+        w->setFont(FwMakeFont("MS Sans Serif", 11));
         CWinApp* pApp = AfxGetApp();
-        QString title = pApp ? FwToQString(pApp->m_strAppName) : QString();
-        w->setWindowTitle(title.isEmpty() ? QStringLiteral("Help") : title + QStringLiteral(" - Help"));
+        const CString app = pApp ? pApp->m_strAppName : CString();
+        CString title;
+        AfxFormatString1(title, AFX_IDS_HELP_TITLE, app);
+        w->setWindowTitle(FwToQString(title.IsEmpty() ? app : title));
         auto* layout = new QVBoxLayout(w);
         layout->setContentsMargins(0, 0, 0, 0);
-        auto* b = new QTextBrowser(w);
-        b->setAccessibleName(QStringLiteral("Help"));
+        layout->setSpacing(0);
+        auto* bar = new QHBoxLayout;
+        bar->setContentsMargins(4, 4, 4, 4);
+        auto* back = new QPushButton(Text(AFX_IDS_HELP_BACK, "&Back"), w);
+        auto* forward = new QPushButton(Text(AFX_IDS_HELP_FORWARD, "&Forward"), w);
+        auto* contents = new QPushButton(Text(AFX_IDS_HELP_CONTENTS, "&Contents"), w);
+        for (QPushButton* button : {contents, back, forward}) {
+            button->setAutoDefault(false);
+            bar->addWidget(button);
+        }
+        bar->addStretch(1);
+        layout->addLayout(bar);
+        auto* b = new HelpBrowser(w);
+        b->setAccessibleName(w->windowTitle());
         b->setOpenLinks(true);
         b->setOpenExternalLinks(false);
+        b->document()->setDefaultFont(w->font());
         layout->addWidget(b);
+        back->setEnabled(false);
+        forward->setEnabled(false);
+        QObject::connect(b, &QTextBrowser::backwardAvailable, back, &QWidget::setEnabled);
+        QObject::connect(b, &QTextBrowser::forwardAvailable, forward, &QWidget::setEnabled);
+        QObject::connect(back, &QPushButton::clicked, b, &QTextBrowser::backward);
+        QObject::connect(forward, &QPushButton::clicked, b, &QTextBrowser::forward);
+        QObject::connect(contents, &QPushButton::clicked, b, [b]() {
+            if (!b->m_strFile.IsEmpty())
+                FwHelpShowFile(b->m_strFile, 0);
+        });
         w->resize(560, 480);
         g_pHelpWindow = w;
         g_pBrowser = b;
@@ -73,7 +155,7 @@ QString Anchor(DWORD dwContext)
 // The file's HTML, or a null string when it cannot be read (*pTooLarge set
 // when it is larger than a help file may be). Only a regular file is read,
 // without blocking, and at most AFX_MAX_TEXT_FILE bytes of it.
-QString ReadHelp(LPCSTR pszHelpFile, bool* pTooLarge = nullptr)
+QString ReadHelp(LPCSTR pszHelpFile, bool* pTooLarge)
 {
     if (pTooLarge)
         *pTooLarge = false;
@@ -225,29 +307,31 @@ BOOL FwHelpShowFile(LPCSTR pszHelpFile, DWORD dwContext)
         AfxMessageBox(bTooLarge ? AFX_IDP_FILE_TOO_LARGE : AFX_IDP_FAILED_TO_LAUNCH_HELP);
         return FALSE;
     }
-    QTextBrowser* b = Browser();
-    QString path = FwToQString(pszHelpFile);
-    b->document()->setBaseUrl(QUrl::fromLocalFile(path));
-    b->setHtml(WithAnchors(html));
+    HelpBrowser* b = Browser();
+    const bool bSameFile = b->m_strFile == pszHelpFile;
+    b->m_strFile = pszHelpFile;
     ShowWindow();
+    QUrl url = b->FileUrl();
+    // The file is read afresh each time it is asked for.
+    if (bSameFile && b->source().adjusted(QUrl::RemoveFragment) == url)
+        b->reload();
     if (dwContext && HasTopic(html, dwContext))
-        b->scrollToAnchor(Anchor(dwContext));
-    else
+        url.setFragment(Anchor(dwContext));
+    b->setSource(url);
+    if (url.hasFragment()) {
+        b->scrollToAnchor(url.fragment());
+    } else {
         b->moveCursor(QTextCursor::Start);
+        b->verticalScrollBar()->setValue(0);
+    }
     return TRUE;
 }
 
 void FwHelpShowUsing()
 {
-    QTextBrowser* b = Browser();
-    b->setHtml(QStringLiteral(
-        "<h2>Using Help</h2>"
-        "<p>Press <b>F1</b> for help on the window you are working in.</p>"
-        "<p>Press <b>Shift+F1</b> and then click a button, list or field to get help on it; "
-        "<b>Esc</b> leaves this mode without help.</p>"
-        "<p>The Help menu's contents command shows the beginning of the help file. "
-        "Click an underlined word to go to its topic; close this window when you are done.</p>"));
+    HelpBrowser* b = Browser();
     ShowWindow();
+    b->setSource(kUsingPage);
 }
 
 void FwHelpClose()

@@ -1,5 +1,9 @@
 // Message boxes by text or string number, formatted prompts and the beep.
+#include <algorithm>
+
 #include <QApplication>
+#include <QFontInfo>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -17,6 +21,9 @@
 #include "framework/SessionEnd.h"
 
 namespace {
+
+// A title bar's icon, buttons and margins.
+constexpr int kTitleBarRoom = 130;
 
 CString AppTitle()
 {
@@ -84,6 +91,16 @@ int AfxMessageBox(LPCSTR lpszText, UINT nType, UINT nIDHelp)
     default: box.setIcon(QMessageBox::Warning); break;
     }
     FwApplyDialogColors(&box);
+    // The box is wide enough for its caption in a title bar's bolder, larger
+    // face, with room for the bar's icon and buttons: the caption is not cut.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        QFont titleFont = box.font();
+        titleFont.setBold(true);
+        titleFont.setPixelSize(std::max(15, (QFontInfo(box.font()).pixelSize() * 4 + 2) / 3));
+        const int nWidth = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + kTitleBarRoom;
+        grid->addItem(new QSpacerItem(nWidth, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+    }
 
     struct Choice { int id; const char* text; QMessageBox::ButtonRole role; };
     std::vector<Choice> choices;

@@ -112,6 +112,18 @@ int AfxCompareNoCase(LPCSTR a, LPCSTR b);
 // TRUE when the first strlen(prefix) bytes of s equal prefix, case folded.
 BOOL AfxHasPrefixNoCase(LPCSTR s, LPCSTR prefix);
 
+// The order and the sameness of names as Greek readers see them, the same
+// whatever the user's locale. AfxCollate: letters first (digits before
+// Latin before Greek letters, final sigma as sigma, symbols before all),
+// then the marks (tonos, dialytika), then case (small first), then bytes.
+int AfxCollate(LPCSTR a, LPCSTR b);
+// TRUE when the names are the same name: case ignored, final sigma as
+// sigma, and a capital matching a letter with or without the tonos (capitals
+// are written without it); the dialytika counts.
+BOOL AfxNamesMatch(LPCSTR a, LPCSTR b);
+// TRUE when s begins with prefix, letters compared as AfxNamesMatch does.
+BOOL AfxNameHasPrefix(LPCSTR s, LPCSTR prefix);
+
 // ---------------------------------------------------------------- CPtrArray
 class CPtrArray {
 public:
@@ -154,7 +166,6 @@ public:
     CTime() : m_time(0) {}
     explicit CTime(std::int64_t t) : m_time(t) {}
     static CTime GetCurrentTime();
-    std::int64_t GetTime() const { return m_time; }
     CTimeSpan operator-(const CTime& o) const { return CTimeSpan((LONG)(m_time - o.m_time)); }
 
 private:

@@ -8,16 +8,8 @@
 // ---------------------------------------------------------------- messages
 #define WM_CREATE 0x0001
 #define WM_DESTROY 0x0002
-#define WM_SETFOCUS 0x0007
-#define WM_KILLFOCUS 0x0008
-#define WM_SETTEXT 0x000C
-#define WM_GETTEXT 0x000D
-#define WM_PAINT 0x000F
 #define WM_CLOSE 0x0010
 #define WM_ERASEBKGND 0x0014
-#define WM_DRAWITEM 0x002B
-#define WM_KEYDOWN 0x0100
-#define WM_KEYUP 0x0101
 #define WM_CHAR 0x0102
 #define WM_DEADCHAR 0x0103
 #define WM_COMMAND 0x0111
@@ -42,6 +34,8 @@
 #define LB_SELECTSTRING (WM_USER + 13)
 #define LB_FINDSTRING (WM_USER + 16)
 #define LB_SETTABSTOPS (WM_USER + 19)
+#define LB_GETITEMDATA (WM_USER + 26)
+#define LB_SETITEMDATA (WM_USER + 27)
 #define LB_FINDSTRINGEXACT (WM_USER + 35)
 #define CB_GETCURSEL (WM_USER + 7)
 #define CB_ADDSTRING (WM_USER + 3)
@@ -54,8 +48,6 @@
 
 // Notification codes (WM_COMMAND: wParam the control id, lParam's high word the code).
 #define BN_CLICKED 0
-#define EN_SETFOCUS 0x0100
-#define EN_KILLFOCUS 0x0200
 #define EN_CHANGE 0x0300
 #define LBN_SELCHANGE 1
 #define LBN_DBLCLK 2
@@ -64,23 +56,15 @@
 #define CBN_KILLFOCUS 4
 
 // ---------------------------------------------------------------- styles
-#define WS_OVERLAPPED 0x00000000L
 #define WS_POPUP 0x80000000L
 #define WS_CHILD 0x40000000L
-#define WS_MINIMIZE 0x20000000L
 #define WS_VISIBLE 0x10000000L
 #define WS_DISABLED 0x08000000L
-#define WS_CLIPSIBLINGS 0x04000000L
-#define WS_CLIPCHILDREN 0x02000000L
-#define WS_MAXIMIZE 0x01000000L
 #define WS_CAPTION 0x00C00000L
 #define WS_BORDER 0x00800000L
-#define WS_DLGFRAME 0x00400000L
 #define WS_VSCROLL 0x00200000L
-#define WS_HSCROLL 0x00100000L
 #define WS_SYSMENU 0x00080000L
 #define WS_THICKFRAME 0x00040000L
-#define WS_GROUP 0x00020000L
 #define WS_TABSTOP 0x00010000L
 #define WS_MINIMIZEBOX 0x00020000L
 #define WS_MAXIMIZEBOX 0x00010000L
@@ -114,9 +98,6 @@
 // ---------------------------------------------------------------- results, boxes
 #define IDOK 1
 #define IDCANCEL 2
-#define IDABORT 3
-#define IDRETRY 4
-#define IDIGNORE 5
 #define IDYES 6
 #define IDNO 7
 
@@ -137,7 +118,6 @@
 #define ID_SEPARATOR 0
 #define ID_FILE_NEW 0xE100          // 57600
 #define ID_FILE_OPEN 0xE101         // 57601
-#define ID_FILE_CLOSE 0xE102
 #define ID_FILE_SAVE 0xE103         // 57603
 #define ID_FILE_SAVE_AS 0xE104
 #define ID_EDIT_COPY 0xE122         // 57634
@@ -166,7 +146,6 @@
 #define AFX_IDS_SAVEFILE 0xF001         // 61441
 #define AFX_IDS_ALLFILTER 0xF002        // 61442
 #define AFX_IDS_UNTITLED 0xF003         // 61443
-#define AFX_IDP_INVALID_FILENAME 0xF100 // 61696
 #define AFX_IDP_FAILED_TO_OPEN_DOC 0xF101
 #define AFX_IDP_FAILED_TO_SAVE_DOC 0xF102
 #define AFX_IDP_ASK_TO_SAVE 0xF103
@@ -176,6 +155,13 @@
 #define AFX_IDP_PARSE_INT 0xF110              // 61712
 #define AFX_IDP_PARSE_INT_RANGE 0xF112        // 61714
 #define AFX_IDP_FILE_NOT_FOUND 0xF121         // 61729
+
+// The help window's texts, in the program's string table.
+#define AFX_IDS_HELP_TITLE 220      // window title; %1 the application's title
+#define AFX_IDS_HELP_BACK 221
+#define AFX_IDS_HELP_FORWARD 222
+#define AFX_IDS_HELP_CONTENTS 223
+#define AFX_IDS_HELP_USING 224      // the page on using help (UTF-8 HTML)
 
 #define AFX_IDC_CONTEXTHELP 30977
 
@@ -189,8 +175,6 @@
 #define VK_BACK 0x08
 #define VK_TAB 0x09
 #define VK_RETURN 0x0D
-#define VK_SHIFT 0x10
-#define VK_CONTROL 0x11
 #define VK_ESCAPE 0x1B
 #define VK_SPACE 0x20
 #define VK_LEFT 0x25

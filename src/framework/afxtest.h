@@ -16,7 +16,8 @@ struct CModalBox {
     UINT nIDHelp = 0;
     CDialog* pDialog = nullptr;   // dialogs: the object, to read and drive its controls
     UINT nIDTemplate = 0;
-    CString strFileName;       // file dialogs: the proposed name; set it before Answer(IDOK)
+    CString strFileName;       // file dialogs: the proposed name (code page 1253); set it to the
+                               // chosen path (the file system's bytes) before Answer(IDOK)
     int nTurn = 0;             // 0 when the box has just come up, then 1, 2, ...
     // Answers the box: a message box returns nResult (IDOK, IDYES, IDNO,
     // IDCANCEL); a dialog gets the command nResult as if its button were

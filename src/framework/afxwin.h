@@ -57,7 +57,6 @@ typedef CDC* HDC;   // a device context handle is its object
 // ---------------------------------------------------------------- objects
 class CObject;
 struct CRuntimeClass {
-    const char* m_lpszClassName;
     CObject* (*m_pfnCreateObject)();
     const CRuntimeClass* m_pBaseClass;
     CObject* CreateObject() const;
@@ -71,6 +70,10 @@ public:
     virtual void Serialize(CArchive& ar);
     BOOL IsKindOf(const CRuntimeClass* pClass) const;
     static const CRuntimeClass classCObject;
+    // An object owns what it points to (widgets, pictures, documents): it
+    // is never copied.
+    CObject(const CObject&) = delete;
+    CObject& operator=(const CObject&) = delete;
 protected:
     CObject();
 };
@@ -84,24 +87,21 @@ public: \
     DECLARE_DYNAMIC(cls) \
     static CObject* CreateObject();
 #define IMPLEMENT_DYNAMIC(cls, base) \
-    const CRuntimeClass cls::class##cls = {#cls, nullptr, RUNTIME_CLASS(base)}; \
+    const CRuntimeClass cls::class##cls = {nullptr, RUNTIME_CLASS(base)}; \
     const CRuntimeClass* cls::GetRuntimeClass() const { return RUNTIME_CLASS(cls); }
 #define IMPLEMENT_DYNCREATE(cls, base) \
     CObject* cls::CreateObject() { return new cls; } \
-    const CRuntimeClass cls::class##cls = {#cls, &cls::CreateObject, RUNTIME_CLASS(base)}; \
+    const CRuntimeClass cls::class##cls = {&cls::CreateObject, RUNTIME_CLASS(base)}; \
     const CRuntimeClass* cls::GetRuntimeClass() const { return RUNTIME_CLASS(cls); }
 
 // A document's archive: the program's documents store nothing in it.
 class CArchive {
 public:
     enum Mode { store = 0, load = 1 };
-    CArchive(Mode mode, LPCSTR pszPath) : m_mode(mode), m_strPath(pszPath) {}
-    BOOL IsStoring() const { return m_mode == store; }
+    explicit CArchive(Mode mode) : m_mode(mode) {}
     BOOL IsLoading() const { return m_mode == load; }
-    const CString& GetPath() const { return m_strPath; }
 private:
     Mode m_mode;
-    CString m_strPath;
 };
 
 // ---------------------------------------------------------------- message maps
@@ -304,7 +304,6 @@ public:
     CFont* SelectObject(CFont* pFont);
     int SetBkMode(int nMode);
     UINT SetTextAlign(UINT nFlags);
-    COLORREF SetTextColor(COLORREF c);
     BOOL BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc, DWORD dwRop);
     BOOL TextOut(int x, int y, LPCSTR lpszString, int nCount);   // code page 1253 bytes
     CSize GetTextExtent(LPCSTR lpszString, int nCount) const;
@@ -361,7 +360,6 @@ public:
     void SetWindowText(LPCSTR lpszString);
     int GetWindowText(LPSTR lpszStringBuf, int nMaxCount) const;
     void GetWindowText(CString& rString) const;
-    int GetWindowTextLength() const;
     BOOL EnableWindow(BOOL bEnable = TRUE);   // TRUE when it was disabled before
     BOOL IsWindowEnabled() const;
     BOOL IsWindowVisible() const;
@@ -378,22 +376,18 @@ public:
     // What assistive technology says for the window (code page 1253); a
     // change is announced to screen readers.
     void SetAccessibleName(LPCSTR lpszName);
-    CWndPeer* GetPeer() const { return m_pPeer; }
 
     // Geometry (pixels).
     void CenterWindow(CWnd* pAlternateOwner = nullptr);
     LONG GetWindowLong(int nIndex) const;
     LONG SetWindowLong(int nIndex, LONG dwNewLong);
     BOOL SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int cy, UINT nFlags);
-    void MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint = TRUE);
     void GetWindowRect(LPRECT lpRect) const;   // screen coordinates
     void GetClientRect(LPRECT lpRect) const;
 
     // Painting.
     BOOL RedrawWindow(LPCRECT lpRectUpdate = nullptr, void* prgnUpdate = nullptr,
                       UINT flags = RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
-    void Invalidate(BOOL bErase = TRUE);
-    void UpdateWindow();
     CDC* GetDC();
     int ReleaseDC(CDC* pDC);
 
@@ -419,7 +413,6 @@ public:
     // Framework internals.
     CWndPeer* m_pPeer;
     DWORD m_dwStyle;
-    void AttachPeer(CWndPeer* pPeer);
     void DetachPeer();
     virtual void PostNcDestroy();   // last call after the window is gone
 
@@ -463,6 +456,9 @@ public:
     int GetText(int nIndex, CString& rString) const;
     int SelectString(int nStartAfter, LPCSTR lpszItem);
     int FindStringExact(int nIndexStart, LPCSTR lpszFind) const;
+    // A number kept with the item, whatever its text (LB_ERR for no item).
+    LPARAM GetItemData(int nIndex) const;
+    int SetItemData(int nIndex, LPARAM dwItemData);
     BOOL SetTabStops(int nTabStops, const int* rgTabStops);
     void ResetContent();
 };
@@ -525,7 +521,6 @@ public:
     virtual int DoModal();
     void EndDialog(int nResult);
     BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
-    UINT GetTemplateID() const { return m_nIDTemplate; }
     DWORD GetHelpContext() const override;
 protected:
     virtual BOOL OnInitDialog();   // runs UpdateData(FALSE); TRUE: focus on the first tab stop
@@ -538,10 +533,6 @@ public:
     CWnd* m_pParentWnd;
     int m_nModalResult;
     BOOL m_bInModal;
-    // Framework internals: OnInitDialog/OnOK/OnCancel for the dialog peer.
-    BOOL CallOnInitDialog() { return OnInitDialog(); }
-    void CallOnOK() { OnOK(); }
-    void CallOnCancel() { OnCancel(); }
     DECLARE_MESSAGE_MAP()
 };
 
@@ -552,6 +543,11 @@ int AfxMessageBox(LPCSTR lpszText, UINT nType = MB_OK, UINT nIDHelp = 0);
 int AfxMessageBox(UINT nIDPrompt, UINT nType = MB_OK, UINT nIDHelp = (UINT)-1);
 void AfxFormatString1(CString& rString, UINT nIDS, LPCSTR lpsz1);
 void AfxFormatString2(CString& rString, UINT nIDS, LPCSTR lpsz1, LPCSTR lpsz2);
+// Paths are the file system's bytes (UTF-8 on today's desktops), not code
+// page 1253. A path to be shown inside a code-page-1253 text: what the code
+// page holds as it is (Greek letters in Greek), a letter it lacks without
+// its marks (e for \u00e9), anything else as '?'.
+CString AfxPathForDisplay(LPCSTR pszPath);
 // The standard beep (freedesktop "bell" sound, else the display's bell).
 BOOL MessageBeep(UINT uType);
 // Dialog base units: low word horizontal, high word vertical (pixels per 4
@@ -563,8 +559,6 @@ class CCreateContext {
 public:
     const CRuntimeClass* m_pNewViewClass = nullptr;
     CDocument* m_pCurrentDoc = nullptr;
-    CDocTemplate* m_pNewDocTemplate = nullptr;
-    CFrameWnd* m_pCurrentFrame = nullptr;
 };
 
 class CDocument : public CCmdTarget {
@@ -578,7 +572,6 @@ public:
     virtual void SetPathName(LPCSTR lpszPathName);
     BOOL IsModified() const { return m_bModified; }
     void SetModifiedFlag(BOOL bModified = TRUE) { m_bModified = bModified; }
-    CDocTemplate* GetDocTemplate() const { return m_pDocTemplate; }
 
     virtual BOOL OnNewDocument();   // DeleteContents, clear path and modified flag
     virtual BOOL OnOpenDocument(LPCSTR lpszPathName);
@@ -708,10 +701,8 @@ public:
     void AddDocTemplate(CDocTemplate* pTemplate);
     UINT GetProfileInt(LPCSTR lpszSection, LPCSTR lpszEntry, int nDefault);
     BOOL WriteProfileInt(LPCSTR lpszSection, LPCSTR lpszEntry, int nValue);
-    CString GetProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszDefault = nullptr);
     BOOL WriteProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszValue);
     HICON LoadIcon(UINT nIDResource) const;
-    HCURSOR LoadCursor(UINT nIDResource) const;
     virtual CDocument* OpenDocumentFile(LPCSTR lpszFileName);
     void AddToRecentFileList(LPCSTR lpszPathName);
 
@@ -727,15 +718,12 @@ public:
 
     CWnd* m_pMainWnd;
     CString m_strCmdLine;        // the whole command line after the program name
-    LPCSTR m_lpCmdLine;
     CString m_strAppName;        // string 57344
     CString m_strHelpFilePath;   // the executable's path with ".hlp"
     CString m_strProfileName;    // the profile file's full path
-    CString m_strExeName;        // the executable's name without extension
-    std::vector<CDocTemplate*> m_templateList;
+    std::vector<CDocTemplate*> m_templateList;   // owned: deleted with the application
     std::vector<CString> m_recentFiles;
     UINT m_nMaxMRU;
-    COLORREF m_clrDlgBk, m_clrDlgText;
     DECLARE_MESSAGE_MAP()
 };
 

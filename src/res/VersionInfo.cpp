@@ -1,7 +1,5 @@
 #include "res/VersionInfo.h"
 
-#include <cstring>
-
 namespace {
 
 const VersionString kStrings[] = {
@@ -31,12 +29,4 @@ const VersionRecord kRecord = {
 const VersionRecord* TutorVersionInfo()
 {
     return &kRecord;
-}
-
-const char* TutorVersionString(const char* key)
-{
-    for (const VersionString& s : kStrings)
-        if (std::strcmp(s.key, key) == 0)
-            return s.value;
-    return nullptr;
 }

@@ -31,5 +31,3 @@ struct VersionRecord {
 };
 
 const VersionRecord* TutorVersionInfo();
-// The value of one string of the record's block, or nullptr.
-const char* TutorVersionString(const char* key);

@@ -96,6 +96,8 @@
 // 200 to 219: the register and data files shared by a lab
 #define IDS_REGISTER_UNREADABLE 200
 #define IDS_COURSE_TOO_LARGE 201
+// 220-224: the help window's texts, numbered by the framework
+// (AFX_IDS_HELP_TITLE and the following in framework/afxres.h).
 #define IDS_FINGERTIPS 256
 #define IDS_HISTORY_FILE 260
 #define IDS_HISTORY_FAILED 261

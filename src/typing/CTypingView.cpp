@@ -159,7 +159,10 @@ void CTypingView::OnInitialUpdate()
         m_stcMood.SetAccessibleName(MoodName(2));   // the smile the form starts with
 
     EndWaitCursor();
-    PostMessage(WM_TUTOR_REMIND, 0, 0);
+    if (!m_bRemindPosted) {
+        m_bRemindPosted = TRUE;
+        PostMessage(WM_TUTOR_REMIND, 0, 0);
+    }
 }
 
 void CTypingView::OnDestroy()

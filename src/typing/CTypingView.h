@@ -69,6 +69,9 @@ public:
     float m_fPrevAccuracy;
     std::int16_t m_nSpeed;
     std::int16_t m_nPrevSpeed;
+    // A reminder is posted and not yet shown: a second initial update in
+    // the same start (a file named on the command line) asks for no other.
+    BOOL m_bRemindPosted = FALSE;
 
     // Current position (state)
     PlayerRecord& Player() const;

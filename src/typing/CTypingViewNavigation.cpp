@@ -259,6 +259,7 @@ void (*CTypingView::s_pfnShowReminder)() = nullptr;
 
 LRESULT CTypingView::OnTutorRemind(WPARAM, LPARAM)
 {
+    m_bRemindPosted = FALSE;
     CWnd* pFrame = GetParentFrame();
     if (pFrame == nullptr)
         pFrame = GetParent();

@@ -4,22 +4,20 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextBrowser>
 
 #include "app/CTypingApp.h"
 #include "app/CTypingFrame.h"
 #include "data/CTypingDoc.h"
+#include "framework/HelpEngine.h"
 
 namespace {
 
 const char kTitle[] = "Εκμάθηση Πληκτρολογίου μέσω Υπολογιστή";
-
-void Pump()
-{
-    for (int i = 0; i < 30; i++) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
 
 QMenu* OptionsMenu()
 {
@@ -56,19 +54,8 @@ protected:
 
     void TearDown() override
     {
-        if (CWnd* pMain = AfxGetMainWnd())
-            pMain->SendMessage(WM_CLOSE);
-        Pump();
-        DropTemplates();
+        CloseProgram();
         DataFilesTest::TearDown();
-    }
-
-    // Each start registers its template anew, as a fresh process would.
-    static void DropTemplates()
-    {
-        for (CDocTemplate* t : theApp.m_templateList)
-            delete t;
-        theApp.m_templateList.clear();
     }
 
     // The player dialog gets the name; the reminder box is measured
@@ -95,7 +82,7 @@ protected:
     bool Start()
     {
         if (!AfxGetMainWnd())
-            DropTemplates();
+            DropDocTemplates();
         EXPECT_TRUE(theApp.InitInstance());
         Pump();
         return AfxGetMainWnd() != nullptr;
@@ -217,7 +204,7 @@ TEST_F(AppTest, NewDocumentCommandSavesAndAsksAgain)
 }
 
 // A file on the command line is opened after a normal start, so course,
-// register and player are there as always.
+// register and player are there as always; the reminder comes once.
 TEST_F(AppTest, FileOnTheCommandLineOpensAfterANormalStart)
 {
     const fs::path file = m_dir / "lesson.typ";
@@ -225,6 +212,7 @@ TEST_F(AppTest, FileOnTheCommandLineOpensAfterANormalStart)
     theApp.m_strCmdLine = file.string().c_str();
     ASSERT_TRUE(Start());
     EXPECT_EQ(Count(IDD_PLAYER), 1);
+    EXPECT_EQ(Count(IDD_REMINDER), 1);
     ASSERT_NE(Doc(), nullptr);
     EXPECT_EQ(std::string(Doc()->GetPathName()), file.string());
     EXPECT_EQ(Doc()->GetExerciseCount(), 4);
@@ -233,6 +221,23 @@ TEST_F(AppTest, FileOnTheCommandLineOpensAfterANormalStart)
     EXPECT_EQ(Register(), RegisterImage({Player(G("Νίκος"))}));
     EXPECT_EQ(WindowText(*AfxGetMainWnd()), G(kTitle));
     fs::remove(file);
+}
+
+// A file named in Greek in a Greek folder, as a desktop hands it over.
+TEST_F(AppTest, FileNamedInGreekOnTheCommandLineOpens)
+{
+    const fs::path dir = m_dir / fs::u8path("Λήψεις");
+    fs::create_directories(dir);
+    const fs::path file = dir / fs::u8path("Μάθημα πρώτο.typ");
+    WriteFile(file, "");
+    theApp.m_strCmdLine = file.string().c_str();
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(m_messages.empty());
+    ASSERT_NE(Doc(), nullptr);
+    EXPECT_EQ(std::string(Doc()->GetPathName()), file.string());
+    EXPECT_EQ(std::string(Doc()->GetTitle()), G("Μάθημα πρώτο.typ"));
+    EXPECT_EQ(Count(IDD_REMINDER), 1);
+    fs::remove_all(dir);
 }
 
 // The mode items carry the view's mode as their check mark each time the
@@ -287,3 +292,163 @@ TEST_F(AppTest, FrameWithoutViewIgnoresItsCommands)
 }
 
 }   // namespace
+
+// A message box is wide enough for its whole caption, set in a title bar's
+// bold and larger face with the bar's buttons beside it.
+TEST_F(AppTest, MessageBoxCaptionIsNotCut)
+{
+    ASSERT_TRUE(Start());
+    int nWidth = 0;
+    QString caption;
+    m_onMessage = [&](const SeenMessage&) {
+        if (auto* mb = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            nWidth = mb->width();
+            caption = mb->windowTitle();
+        }
+        return IDNO;
+    };
+    theApp.OnConfirmExit();
+    EXPECT_EQ(caption, QString::fromUtf8(kTitle));
+    QFont bar(QStringLiteral("DejaVu Sans"));
+    bar.setPixelSize(15);
+    bar.setBold(true);
+    EXPECT_GE(nWidth, QFontMetrics(bar).horizontalAdvance(caption) + 3 * 32);
+}
+
+// The help window speaks Greek, goes back and forward through the topics
+// seen, returns to the contents, closes with Esc and uses the program's face.
+TEST_F(AppTest, HelpWindowInGreekWithBackForwardContentsAndEsc)
+{
+    const fs::path help = m_dir / "help-test.hlp";
+    const unsigned long form = HID_BASE_RESOURCE + IDD_TYPING_FORM;
+    std::string html = "<html><body><h1>Περιεχόμενα</h1><p><a href=\"#HID" + std::to_string(form) + "\">Η φόρμα</a></p>";
+    for (int i = 0; i < 80; i++)
+        html += "<p>κείμενο " + std::to_string(i) + "</p>";
+    html += "<h2 id=\"HID" + std::to_string(form) + "\">Η φόρμα</h2>";
+    for (int i = 0; i < 80; i++)
+        html += "<p>τέλος " + std::to_string(i) + "</p>";
+    WriteFile(help, html + "</body></html>");
+    const CString savedHelp = theApp.m_strHelpFilePath;
+    theApp.m_strHelpFilePath = help.string().c_str();
+    ASSERT_TRUE(Start());
+
+    theApp.OnHelpIndex();
+    Pump();
+    QWidget* w = FwHelpWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(m_messages.empty());
+    EXPECT_EQ(w->windowTitle(), QString::fromUtf8("Βοήθεια - ") + QString::fromUtf8(kTitle));
+    auto* b = w->findChild<QTextBrowser*>();
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->font().family(), QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(b->document()->defaultFont().family(), QStringLiteral("DejaVu Sans"));
+    auto button = [w](const char* utf8) -> QPushButton* {
+        for (QPushButton* p : w->findChildren<QPushButton*>())
+            if (p->text() == QString::fromUtf8(utf8))
+                return p;
+        return nullptr;
+    };
+    QPushButton* back = button("&Πίσω");
+    QPushButton* forward = button("&Εμπρός");
+    QPushButton* contents = button("&Περιεχόμενα");
+    ASSERT_TRUE(back && forward && contents);
+    EXPECT_FALSE(back->isEnabled());
+    EXPECT_EQ(b->verticalScrollBar()->value(), 0);
+
+    theApp.OnHelp();   // F1 on the form: its topic
+    Pump();
+    const int nTopic = b->verticalScrollBar()->value();
+    EXPECT_GT(nTopic, 0);
+    ASSERT_TRUE(back->isEnabled());
+    back->click();
+    Pump();
+    EXPECT_EQ(b->verticalScrollBar()->value(), 0);
+    ASSERT_TRUE(forward->isEnabled());
+    forward->click();
+    Pump();
+    EXPECT_EQ(b->verticalScrollBar()->value(), nTopic);
+    contents->click();
+    Pump();
+    EXPECT_EQ(b->verticalScrollBar()->value(), 0);
+
+    b->setFocus();
+    QTest::keyClick(b, Qt::Key_Escape);
+    Pump();
+    EXPECT_FALSE(w->isVisible());
+
+    theApp.m_strHelpFilePath = savedHelp;
+    fs::remove(help);
+}
+
+// The tutor installed under a Greek folder, with an accented one on the way
+// and the whole path past 259 bytes: this test runs itself again from such
+// a folder, where the data files, the help file beside the program and
+// message 146 must all work.
+TEST_F(AppTest, ProgramInAGreekFolderFindsItsFilesAndNamesThem)
+{
+    const std::string dirUtf8 = m_dir.string();   // the file system's bytes: UTF-8
+    const bool bInGreekFolder = dirUtf8.find("Λήψεις") != std::string::npos;
+    if (!bInGreekFolder) {
+        fs::path deep = m_dir / fs::u8path("Λήψεις") / fs::u8path("Café σχολείου");
+        while (deep.string().size() <= 300)
+            deep /= fs::u8path("Εκμάθηση πληκτρολογίου");
+        fs::create_directories(deep);
+        char self[4096];
+        AfxGetModuleFileName(self, sizeof self);
+        const fs::path copy = deep / fs::path(self).filename();
+        std::error_code ec;
+        fs::create_hard_link(self, copy, ec);
+        if (ec)
+            fs::copy_file(self, copy, ec);
+        ASSERT_FALSE(ec) << ec.message();
+        ASSERT_GT(deep.string().size(), 259u);
+        QProcess child;
+        child.setWorkingDirectory(QString::fromStdString(deep.string()));
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QString::fromStdString(copy.string()),
+                    {QStringLiteral("--gtest_filter=AppTest.ProgramInAGreekFolderFindsItsFilesAndNamesThem")});
+        ASSERT_TRUE(child.waitForFinished(120000));
+        const QByteArray out = child.readAll();
+        EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(child.exitCode(), 0) << out.constData();
+        EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.constData();
+        fs::remove_all(m_dir / fs::u8path("Λήψεις"));
+        return;
+    }
+
+    // In the Greek folder: the missing course is named as it can be read.
+    fs::remove(m_course);
+    m_onDialog = [](CModalBox& box) {
+        if (box.nTurn == 0)
+            box.Answer(IDCANCEL);
+    };
+    EXPECT_FALSE(Start());
+    ASSERT_EQ(m_messages.size(), 1u);
+    std::string shown = m_course.string();
+    shown.replace(shown.find("é"), std::string("é").size(), "e");
+    EXPECT_EQ(std::string(m_messages[0].text),
+              G("ΠΡΟΒΛΗΜΑ: Δεν βρέθηκε το αρχείο ") + G(shown.c_str()) + G(". Το πρόγραμμα διακόπτεται."));
+
+    // With the course there, the start goes through and the register is
+    // written beside the program.
+    m_messages.clear();
+    WriteCourse("1#0#ασδφ#20\n1#1#ασδφ φδσα\n");
+    AcceptName("Νίκος");
+    ASSERT_TRUE(Start());
+    ASSERT_NE(Doc(), nullptr);
+    EXPECT_EQ(Doc()->GetExerciseCount(), 2);
+
+    // F1 finds the help file beside the program.
+    EXPECT_EQ(fs::path(std::string(theApp.m_strHelpFilePath)).parent_path(), m_dir);
+    WriteFile(std::string(theApp.m_strHelpFilePath), "<html><body><h1>Περιεχόμενα</h1></body></html>");
+    theApp.OnHelpIndex();
+    Pump();
+    EXPECT_TRUE(m_messages.empty());
+    ASSERT_NE(FwHelpWindow(), nullptr);
+    EXPECT_TRUE(FwHelpWindow()->isVisible());
+    FwHelpClose();
+
+    AfxGetMainWnd()->SendMessage(WM_CLOSE);
+    Pump();
+    EXPECT_EQ(Register(), RegisterImage({Player(G("Νίκος"))}));
+}

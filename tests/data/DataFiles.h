@@ -22,16 +22,10 @@
 #include "framework/afxtest.h"
 #include "framework/afxwin.h"
 #include "res/resource.h"
+#include "support/CodePage.h"
+#include "support/Program.h"
 
 namespace fs = std::filesystem;
-
-// Code-page-1253 bytes of a UTF-8 literal.
-inline std::string G(const char* utf8)
-{
-    std::string out;
-    EXPECT_TRUE(AfxUtf8ToCp1253(utf8, out)) << utf8;
-    return out;
-}
 
 inline PlayerRecord Player(const std::string& name, short acc = 80, short speed = 60,
                            short lesson = 0, short exercise = 0, short score = 0)
@@ -131,7 +125,7 @@ protected:
 
     void SetUp() override
     {
-        char buf[260];
+        char buf[4096];   // the tests also run from deep folders
         AfxGetModuleFileName(buf, sizeof buf);
         m_dir = fs::path(buf).parent_path();
         m_course = m_dir / "vostrel.dat";

@@ -214,3 +214,96 @@ TEST_F(PlayerDialogTest, RandomRegisterStaysInBounds)
 }
 
 }   // namespace
+
+// The list stands in the order Greek readers use, accents and case second,
+// whatever order the bytes have.
+TEST_F(PlayerDialogTest, ListShowsNamesInGreekOrder)
+{
+    const char* const order[] = {"Αλέκος", "Άννα", "Βασίλης", "Έλενα", "Ζωή", "Νίκος", "Όλγα"};
+    SetSlots({Player(G("Όλγα")), Player(G("Νίκος")), Player(G("Έλενα")), Player(G("Άννα")),
+              Player(G("Ζωή")), Player(G("Βασίλης")), Player(G("Αλέκος"))});
+    Run(-1, [&order](CPlayerDlg& dlg, CModalBox& box) {
+        ASSERT_EQ(dlg.m_listPlayers.GetCount(), 7);
+        for (int i = 0; i < 7; i++)
+            EXPECT_EQ(ItemText(dlg.m_listPlayers, i), G(order[i])) << i;
+        box.Answer(IDCANCEL);
+    });
+}
+
+// The same name written in capitals, with the tonos on a capital or
+// without it, or with a sigma for the final one, is the listed player.
+TEST_F(PlayerDialogTest, NameInCapitalsOrWithFinalSigmaIsTheListedPlayer)
+{
+    struct Case {
+        const char* typed;
+        int slot;
+    } cases[] = {
+        {"ΝΊΚΟΣ", 0}, {"ΝΙΚΟΣ", 0}, {"νίκοσ", 0}, {"Νίκοσ", 0}, {"ΝΊΚΟΣ ΣΤΑΘΗΣ", 1},
+        {"ΆΝΝΑ", 2}, {"ΑΝΝΑ", 2},
+        {"Νικος", 3},    // a small letter's tonos is part of the name
+        {"Αννα", 2},     // a capital is written without its tonos
+    };
+    const std::vector<PlayerRecord> recs = {Player(G("Νίκος"), 90), Player(G("Νίκος Στάθης"), 70),
+                                             Player(G("Άννα"), 60)};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        SetSlots(recs);
+        RunTyping(-1, c.typed);
+        EXPECT_EQ(m_nResult, IDOK);
+        EXPECT_EQ(m_nSlot, c.slot);
+        EXPECT_EQ(m_reg[3].name[0] != 0, c.slot == 3);
+    }
+}
+
+// A name written by another program with a byte that code page 1253 lacks
+// (0xAA) is still that player when its item is clicked.
+TEST_F(PlayerDialogTest, ClickedNameWithAByteTheFieldCannotShowIsThatPlayer)
+{
+    SetSlots({Player(G("Νίκος")), Player(G("Μαρ") + "\xAA" + G("α"), 95, 110)});
+    const std::string before = Image();
+    for (int stored : {-1, 1}) {
+        SCOPED_TRACE(stored);
+        m_onDialog = [](CModalBox& box) {
+            auto* dlg = dynamic_cast<CPlayerDlg*>(box.pDialog);
+            ASSERT_NE(dlg, nullptr);
+            if (box.nTurn != 0)
+                return;
+            auto* view = ModalWidget()->findChild<QAbstractItemView*>();
+            ASSERT_NE(view, nullptr);
+            ASSERT_EQ(ItemText(dlg->m_listPlayers, 0), G("Μαρ") + "\xAA" + G("α"));
+            QRect r = view->visualRect(view->model()->index(0, 0));
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
+            box.Answer(IDOK);
+        };
+        CPlayerDlg dlg;
+        dlg.m_pPlayers = m_reg;
+        dlg.m_nPlayer = static_cast<std::int16_t>(stored);
+        EXPECT_EQ(dlg.DoModal(), IDOK);
+        EXPECT_EQ(dlg.m_nPlayer, 1);
+        EXPECT_EQ(Image(), before);
+    }
+}
+
+// Spaces alone are no name: Accept stays off and Enter enters nothing.
+TEST_F(PlayerDialogTest, NameOfSpacesOnlyIsRefusedLikeAnEmptyOne)
+{
+    SetSlots({Player(G("Νίκος"))});
+    const std::string before = Image();
+    m_onDialog = [](CModalBox& box) {
+        auto* dlg = dynamic_cast<CPlayerDlg*>(box.pDialog);
+        ASSERT_NE(dlg, nullptr);
+        if (box.nTurn == 0) {
+            TypeName("   ");
+            EXPECT_FALSE(dlg->m_btnAccept.IsWindowEnabled());
+            QTest::keyClick(ModalWidget()->findChild<QLineEdit*>(), Qt::Key_Return);
+            box.Answer(IDOK);   // as if pressed: still nothing to accept
+        } else if (box.nTurn == 3) {
+            box.Answer(IDCANCEL);
+        }
+    };
+    CPlayerDlg dlg;
+    dlg.m_pPlayers = m_reg;
+    dlg.m_nPlayer = -1;
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_EQ(Image(), before);
+}

@@ -90,6 +90,24 @@ TEST(RankingDialog, Lines)
     }
 }
 
+// Players with the same score stand in the order Greek readers use.
+TEST(RankingDialog, EqualScoresInGreekOrder)
+{
+    auto G = [](const char* utf8) {
+        std::string out;
+        EXPECT_TRUE(AfxUtf8ToCp1253(utf8, out));
+        return out;
+    };
+    const char* const names[] = {"Όλγα", "Νίκος", "Έλενα", "Άννα", "Ζωή", "Βασίλης", "Αλέκος"};
+    Register reg;
+    for (int i = 0; i < 7; ++i)
+        reg.Set(i, G(names[i]).c_str(), i == 1 ? 10 : 0);
+    EXPECT_EQ(RankingLines(reg),
+              (std::vector<std::string>{Line(G("Αλέκος"), 0), Line(G("Άννα"), 0), Line(G("Βασίλης"), 0),
+                                        Line(G("Έλενα"), 0), Line(G("Ζωή"), 0), Line(G("Όλγα"), 0),
+                                        Line(G("Νίκος"), 10)}));
+}
+
 // Where the list draws each line's score, and how wide the list shows.
 struct ScorePlace {
     std::string line;

@@ -123,42 +123,33 @@ def type_line(t, form, text, wrong_at=None, wrong="x"):
 
 
 def type_checked(t, form, text):
-    """Types a line without a wrong key: a word at a time, each checked in
-    the typing field (which holds only what was typed right). xdotool can
-    lose a letter it has to map onto a spare key while the machine is busy;
-    a lost letter never reached the tutor, so it is simply typed again."""
+    """Types text on the line without a wrong key: a word at a time, each
+    checked in the typing field (which holds only what was typed right).
+    xdotool can lose a letter it has to map onto a spare key while the
+    machine is busy; a lost letter never reached the tutor, so it is simply
+    typed again."""
     typing = texts(form)[1]
-    done = 0
+    base = text_of(typing) or ""
+    line = base + text
+    done = len(base)
     tries = 0
-    while done < len(text):
-        end = text.find(" ", done + 1)
-        end = len(text) if end < 0 else end
-        t.type(text[done:end])
+    while done < len(line):
+        end = line.find(" ", done + 1)
+        end = len(line) if end < 0 else end
+        t.type(line[done:end])
         try:
-            wait_for(lambda: text_of(typing) == text[:end], 3, "")
+            wait_for(lambda: text_of(typing) == line[:end], 5, "")
             done = end
             continue
         except Failure:
             pass
         have = text_of(typing) or ""
         # The line may be complete (the next one shown) or stopped short.
-        if not text.startswith(have) or len(have) < done:
+        if not line.startswith(have) or len(have) < done:
             return
         tries += 1
-        check(tries < 20, "typing %r: the field stays at %r" % (text, have))
+        check(tries < 20, "typing %r: the field stays at %r" % (line, have))
         done = len(have)
-        while done < end:
-            t.type(text[done], delay=80)
-            try:
-                wait_for(lambda: len(text_of(typing) or "") > done, 2, "")
-            except Failure:
-                tries += 1
-                check(tries < 20, "typing %r: the field stays at %r" % (text, text_of(typing)))
-                continue
-            have = text_of(typing) or ""
-            if not text.startswith(have):
-                return
-            done = len(have)
 
 
 def exit_with_yes(t, form):

@@ -126,7 +126,7 @@ TEST_F(CoreDdx, OpeningFocusesTheFirstTabStopAndCancelKeepsTheMembers)
         box.Answer(IDCANCEL);
     });
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
-    EXPECT_EQ(caption, G("Στόχοι"));
+    EXPECT_EQ(caption, CpString("Στόχοι"));
     EXPECT_EQ(nFocus, kIdcAccuracy);
     EXPECT_TRUE(bFixedFont);
     EXPECT_EQ(dlg.m_nGoalAccuracy, 7);

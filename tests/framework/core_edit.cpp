@@ -57,7 +57,7 @@ TEST_F(CoreEdit, SubclassedEditHandsOverCharactersAndKeepsItsCaretKeys)
     EXPECT_TRUE(edit.SubclassDlgItem(kIdcTyping, &m_owner)) << "again: nothing changes";
     EXPECT_FALSE(edit.SubclassDlgItem(999, &m_owner));
     EXPECT_EQ(edit.GetDlgCtrlID(), kIdcTyping) << "a missing id leaves the attachment alone";
-    edit.SetWindowText(G("καλή"));
+    edit.SetWindowText(CpString("καλή"));
     edit.SendMessage(EM_SETSEL, 0, MAKELPARAM(4, 4));
     QLineEdit* w = Edit(kIdcTyping);
     TypeText(w, QString::fromUtf8("αΆ"));
@@ -185,7 +185,7 @@ TEST_F(CoreEdit, PlainEditKeepsOnlyCodePageCharactersAndReportsEveryChange)
     EXPECT_EQ(w->text(), QString::fromUtf8("aβγ"));
     CString s;
     plain->GetWindowText(s);
-    EXPECT_EQ(s, G("aβγ"));
+    EXPECT_EQ(s, CpString("aβγ"));
     int before = m_owner.m_nChanges;
     plain->SetWindowText("");
     plain->SetWindowText("");

@@ -37,10 +37,10 @@ TEST_F(CoreMessageBox, CaptionIconButtonsAndAnswer)
                     labels.push_back(b->text());
             box.Answer(c.nAnswer);
         });
-        EXPECT_EQ(AfxMessageBox(G("Να συνεχίσω;"), c.nType, 77), c.nAnswer);
+        EXPECT_EQ(AfxMessageBox(CpString("Να συνεχίσω;"), c.nType, 77), c.nAnswer);
         EXPECT_TRUE(seen.bMessageBox);
-        EXPECT_EQ(seen.strCaption, G("Δοκιμή Πλαισίου"));
-        EXPECT_EQ(seen.strText, G("Να συνεχίσω;"));
+        EXPECT_EQ(seen.strCaption, CpString("Δοκιμή Πλαισίου"));
+        EXPECT_EQ(seen.strText, CpString("Να συνεχίσω;"));
         EXPECT_EQ(seen.nType, c.nExpectedType);
         EXPECT_EQ(seen.nIDHelp, 77u);
         ASSERT_EQ((size_t)labels.size(), c.buttons.size());
@@ -64,8 +64,8 @@ TEST_F(CoreMessageBox, PromptByStringNumberHelpsWithThatNumber)
 TEST_F(CoreMessageBox, FormatStringsReplaceOnce)
 {
     CString s;
-    AfxFormatString2(s, kIdsFormat, "%2", G("Ένα"));
-    EXPECT_EQ(s, G("%2 and Ένα"));
+    AfxFormatString2(s, kIdsFormat, "%2", CpString("Ένα"));
+    EXPECT_EQ(s, CpString("%2 and Ένα"));
     AfxFormatString1(s, kIdsFormat, "1");
     EXPECT_EQ(s, CString("1 and %2"));
 }

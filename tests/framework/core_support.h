@@ -1,5 +1,5 @@
-// Helpers of the framework core tests: code-page-1253 texts from UTF-8, a
-// resource table of the tests' own and a host window for template controls.
+// Helpers of the framework core tests: a resource table of the tests' own
+// and a host window for template controls.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,14 +15,7 @@
 #include "framework/FwPeer.h"
 #include "framework/afxtest.h"
 #include "framework/afxwin.h"
-
-// A code-page-1253 string from UTF-8 source text.
-inline CString G(const char* utf8)
-{
-    std::string out;
-    AfxUtf8ToCp1253(utf8, out);
-    return CString(out.data(), (int)out.size());
-}
+#include "support/CodePage.h"
 
 // Types text into w key by key, as a keyboard with that layout would
 // (QTest::keyClicks covers Latin-1 only).

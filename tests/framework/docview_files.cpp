@@ -18,9 +18,11 @@
 
 namespace {
 
+// A path as the framework holds it: the file system's bytes.
 CString CpPath(const QString& path)
 {
-    return Cp(path.toUtf8().constData());
+    const QByteArray bytes = QFile::encodeName(path);
+    return CString(bytes.constData(), (int)bytes.size());
 }
 
 void SendCommand(CWnd* pWnd, UINT nID)

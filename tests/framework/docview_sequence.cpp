@@ -89,7 +89,7 @@ TEST_F(DocViewTest, OpenPathReadsTheFileAndTakesItsNameFirstTimeAndLater)
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
-    const CString cpath = Cp(path.toUtf8().constData());
+    const CString cpath = CpString(path.toUtf8().constData());
 
     CDocument* pDoc = Open(cpath);
     ASSERT_NE(pDoc, nullptr);
@@ -109,7 +109,7 @@ TEST_F(DocViewTest, OpenPathOfAMissingFileReportsItAndLeavesNoDocument)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("missing.typ"));
-    const CString cpath = Cp(path.toUtf8().constData());
+    const CString cpath = CpString(path.toUtf8().constData());
     EXPECT_EQ(Open(cpath), nullptr);
     ASSERT_EQ(m_boxes.size(), 1u);
     EXPECT_EQ(m_boxes[0].strText, cpath + "\nCannot find this file.");

@@ -81,13 +81,6 @@ DocViewSwitches& Switches()
     return s;
 }
 
-CString Cp(const char* utf8)
-{
-    std::string out;
-    AfxUtf8ToCp1253(utf8, out);
-    return CString(out.data(), (int)out.size());
-}
-
 QString Q(const CString& s)
 {
     return QString::fromStdString(AfxCp1253ToUtf8(s.Str()));

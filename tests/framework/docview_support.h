@@ -15,6 +15,7 @@
 
 #include "framework/afxtest.h"
 #include "framework/afxwin.h"
+#include "support/CodePage.h"
 
 enum : UINT {
     kIdrTest = 900,          // string, menu, accelerators and form
@@ -81,8 +82,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 };
 
-// A code-page-1253 string from UTF-8 source text.
-CString Cp(const char* utf8);
+// A UTF-8 string of code-page-1253 text.
 QString Q(const CString& s);
 
 class DocViewTest : public ::testing::Test {

@@ -10,22 +10,9 @@
 
 #include "GuideHost.h"
 #include "guide/KeyboardLayout.h"
+#include "support/CodePage.h"
 
 namespace {
-
-BYTE Cp(const char* utf8)
-{
-    std::string out;
-    AfxUtf8ToCp1253(utf8, out);
-    return out.empty() ? 0 : (BYTE)out[0];
-}
-
-CString CpString(const char* utf8)
-{
-    std::string out;
-    AfxUtf8ToCp1253(utf8, out);
-    return CString(out.c_str());
-}
 
 bool InRect(int x, int y, const CRect& rc)
 {
@@ -109,7 +96,7 @@ TEST(HandsButton, ArrowsAndLetter)
 
         for (const Case& c : cases) {
             SCOPED_TRACE(c.ch);
-            char ch = (char)Cp(c.ch);
+            char ch = (char)CpByte(c.ch);
             hands.SetNextChar(ch);
             QImage img = Snapshot(hands);
             ASSERT_EQ(img.width(), 235);
@@ -180,7 +167,7 @@ TEST(KeyboardButton, KeyRects)
         {"Α", {0, 0, 0, 0}}, {"΄", {0, 0, 0, 0}}, {" ", {0, 0, 0, 0}}, {",", {0, 0, 0, 0}},
     };
     for (const Case& c : cases) {
-        CRect rc = keyboard.KeyRect((char)Cp(c.ch));
+        CRect rc = keyboard.KeyRect((char)CpByte(c.ch));
         EXPECT_TRUE(rc.left == c.rc.left && rc.top == c.rc.top && rc.right == c.rc.right && rc.bottom == c.rc.bottom)
             << c.ch << ": " << rc.left << "," << rc.top << "," << rc.right << "," << rc.bottom;
     }

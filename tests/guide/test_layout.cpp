@@ -7,23 +7,9 @@
 #include <vector>
 
 #include "guide/KeyboardLayout.h"
+#include "support/CodePage.h"
 
 namespace {
-
-BYTE Cp(const char* utf8)
-{
-    std::string out;
-    EXPECT_TRUE(AfxUtf8ToCp1253(utf8, out)) << utf8;
-    EXPECT_EQ(out.size(), 1u) << utf8;
-    return out.empty() ? 0 : (BYTE)out[0];
-}
-
-std::string CpStr(const char* utf8)
-{
-    std::string out;
-    EXPECT_TRUE(AfxUtf8ToCp1253(utf8, out)) << utf8;
-    return out;
-}
 
 struct FingerRow {
     const char* ch;   // UTF-8
@@ -51,7 +37,7 @@ TEST(FingerTable, EveryEntryInOrderAndFoundByLookup)
     static_assert(sizeof(fingerTable) == 63 * 2, "63 entries of two bytes");
     for (int i = 0; i < 63; ++i) {
         SCOPED_TRACE(std::string("entry ") + std::to_string(i + 1) + " " + kTable[i].ch);
-        BYTE ch = Cp(kTable[i].ch);
+        BYTE ch = CpByte(kTable[i].ch);
         EXPECT_EQ(fingerTable[i].ch, ch);
         EXPECT_EQ(fingerTable[i].code, kTable[i].nFinger | (kTable[i].nSide << 4));
         FingerInfo info = LookupFinger(ch);
@@ -70,7 +56,7 @@ TEST(FingerTable, LookupAndShiftFinger)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ch);
-        FingerInfo info = LookupFinger(Cp(c.ch));
+        FingerInfo info = LookupFinger(CpByte(c.ch));
         EXPECT_EQ(info.nFinger, c.nFinger);
         EXPECT_EQ(ShiftFinger(info.nShiftSide), c.nShiftFinger);
     }
@@ -83,15 +69,15 @@ TEST(FingerTable, LookupAndShiftFinger)
 
 TEST(KeyRows, RowsAndAllLetterKeys)
 {
-    EXPECT_EQ(std::string(keyRows[0]), CpStr(";ςερτυθιοπ"));
-    EXPECT_EQ(std::string(keyRows[1]), CpStr("ασδφγηξκλ"));
-    EXPECT_EQ(std::string(keyRows[2]), CpStr("ζχψωβνμ"));
+    EXPECT_EQ(std::string(keyRows[0]), G(";ςερτυθιοπ"));
+    EXPECT_EQ(std::string(keyRows[1]), G("ασδφγηξκλ"));
+    EXPECT_EQ(std::string(keyRows[2]), G("ζχψωβνμ"));
     EXPECT_EQ(rowLeft[0], 37); EXPECT_EQ(rowLeft[1], 42); EXPECT_EQ(rowLeft[2], 52);
     EXPECT_EQ(rowTop[0], 57); EXPECT_EQ(rowTop[1], 77); EXPECT_EQ(rowTop[2], 97);
     EXPECT_EQ(keyPitch, 20);
 
     std::string all(allLetterKeys);
-    EXPECT_EQ(all, CpStr("ςερτυθιοπασδφγηξκλζχψωβνμ"));
+    EXPECT_EQ(all, G("ςερτυθιοπασδφγηξκλζχψωβνμ"));
     EXPECT_EQ(all.find(';'), std::string::npos);
     for (char ch : all)
         EXPECT_TRUE(LookupKey((BYTE)ch, nullptr, nullptr)) << (int)(BYTE)ch;
@@ -109,7 +95,7 @@ TEST(KeyRows, LookupKey)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ch);
         int nRow = -1, nIndex = -1;
-        EXPECT_EQ(LookupKey(Cp(c.ch), &nRow, &nIndex), c.bFound);
+        EXPECT_EQ(LookupKey(CpByte(c.ch), &nRow, &nIndex), c.bFound);
         if (c.bFound) {
             EXPECT_EQ(nRow, c.nRow);
             EXPECT_EQ(nIndex, c.nIndex);
@@ -173,7 +159,7 @@ TEST(FingerName, GreekNames)
         "δεξιός παράμεσος", "δεξί μικρό δάχτυλο",
     };
     for (int n = 1; n <= 10; ++n)
-        EXPECT_EQ(std::string((LPCSTR)FingerName(n)), CpStr(names[n - 1])) << n;
+        EXPECT_EQ(std::string((LPCSTR)FingerName(n)), G(names[n - 1])) << n;
     EXPECT_TRUE(FingerName(0).IsEmpty());
     EXPECT_TRUE(FingerName(11).IsEmpty());
 }

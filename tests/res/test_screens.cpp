@@ -13,14 +13,6 @@
 
 namespace {
 
-void Pump()
-{
-    for (int i = 0; i < 30; i++) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
-
 fs::path ScreensDir()
 {
     char buf[260];
@@ -72,12 +64,7 @@ class ProgramScreens : public DataFilesTest {
 protected:
     void TearDown() override
     {
-        if (CWnd* pMain = AfxGetMainWnd())
-            pMain->SendMessage(WM_CLOSE);
-        Pump();
-        for (CDocTemplate* t : theApp.m_templateList)
-            delete t;
-        theApp.m_templateList.clear();
+        CloseProgram();
         DataFilesTest::TearDown();
     }
 

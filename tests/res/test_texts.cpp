@@ -170,8 +170,7 @@ TEST(VersionRecord, FixedPartAndStrings)
             EXPECT_GT(std::strlen(v->strings[i].value), 0u) << strings[i].key;
         }
     }
-    EXPECT_NE(std::string(TutorVersionString("LegalCopyright")).find("2026"), std::string::npos);
-    EXPECT_EQ(TutorVersionString("Comments"), nullptr);
+    EXPECT_NE(std::string(v->strings[4].value).find("2026"), std::string::npos) << "LegalCopyright names the year";
 }
 
 // Inside the program every text is code-page-1253 bytes: each resource text

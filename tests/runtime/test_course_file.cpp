@@ -7,15 +7,9 @@
 
 #include "TempDir.h"
 #include "data/ExerciseEntry.h"
+#include "support/CodePage.h"
 
 namespace {
-
-std::string G(const char* utf8)
-{
-    std::string out;
-    AfxUtf8ToCp1253(utf8, out);
-    return out;
-}
 
 struct Entry {
     int lesson, isDrill, points;

@@ -9,15 +9,9 @@
 #include "framework/afx.h"
 #include "framework/afxres.h"
 #include "framework/afxtest.h"
+#include "support/CodePage.h"
 
 namespace {
-std::string G(const char* utf8)
-{
-    std::string out;
-    EXPECT_TRUE(AfxUtf8ToCp1253(utf8, out)) << utf8;
-    return out;
-}
-
 const std::set<int> kUndefined = {0x81, 0x88, 0x8A, 0x8C, 0x8D, 0x8E, 0x8F, 0x90, 0x98,
                                   0x9A, 0x9C, 0x9D, 0x9E, 0x9F, 0xAA, 0xD2, 0xFF};
 }  // namespace

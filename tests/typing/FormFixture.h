@@ -27,31 +27,18 @@
 #include "guide/CKeyboardButton.h"
 #include "guide/CTypingEdit.h"
 #include "res/resource.h"
+#include "support/CodePage.h"
+#include "support/FormCourse.h"
+#include "support/Program.h"
 #include "typing/CTypingView.h"
 
 namespace fs = std::filesystem;
-
-// Code-page-1253 bytes of a UTF-8 text.
-inline std::string G(const char* utf8)
-{
-    std::string out;
-    EXPECT_TRUE(AfxUtf8ToCp1253(utf8, out)) << utf8;
-    return out;
-}
 
 inline std::string Text(const CWnd& w)
 {
     CString s;
     w.GetWindowText(s);
     return std::string(s);
-}
-
-inline void Pump()
-{
-    for (int i = 0; i < 20; i++) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
 }
 
 struct SeenBox {
@@ -72,26 +59,8 @@ protected:
     int m_nBeeps = 0;
     std::int64_t m_now = 1000000;
 
-    // The course used by most tests: lesson 1 with a drill of 3 letters and
-    // three lines, lesson 2 with a drill of 0 points and one line, lesson 3
-    // with two lines and no drill, lesson 4 with a one-letter drill and one
-    // line, and three exam lines worth 10, 20 and 30.
-    static const char* DefaultCourse()
-    {
-        return "1#0#ασδφ#3\n"
-               "1#1#αβ#0\n"
-               "1#1#σδ φα#0\n"
-               "1#1#άλφα#0\n"
-               "2#0#ξκλ#0\n"
-               "2#1#κλ#0\n"
-               "3#1#πρώτη#0\n"
-               "3#1#δεύτερη#0\n"
-               "4#0#λλ#2\n"
-               "4#1#λ#0\n"
-               "0#1#αβγδε#10\n"
-               "0#1#ζηθικλμνξ#20\n"
-               "0#1#ορ#30\n";
-    }
+    // The course used by most tests (support/FormCourse.h).
+    static const char* DefaultCourse() { return kFormCourse; }
 
     virtual const char* Course() const { return DefaultCourse(); }
 
@@ -119,12 +88,7 @@ protected:
 
     void TearDown() override
     {
-        if (CWnd* pMain = AfxGetMainWnd())
-            pMain->SendMessage(WM_CLOSE);
-        Pump();
-        for (CDocTemplate* t : theApp.m_templateList)
-            delete t;
-        theApp.m_templateList.clear();
+        CloseProgram();
         AfxTestSetModalObserver(nullptr);
         AfxTestSetBeepHook(nullptr);
         AfxTestSetClock(nullptr);
