@@ -4,7 +4,8 @@
 // The lock states follow the keyboard's own notifications and the modifier
 // state that key events carry; the display is asked only when a bar gets
 // its indicators and when the application becomes active. A state the
-// platform cannot tell hides its pane.
+// platform cannot tell shows nothing, like a lock that is off; the panes
+// themselves stay in place.
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QEvent>
@@ -80,8 +81,6 @@ public:
                 p.label->setText(shown);
                 p.label->setAccessibleDescription(shown);
             }
-            if (p.label->isVisibleTo(this) != (on >= 0))
-                p.label->setVisible(on >= 0);
         }
     }
 

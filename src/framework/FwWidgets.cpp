@@ -142,6 +142,11 @@ bool LeavesTextAlone(QKeyEvent* e)
 // Keys that bring in text from elsewhere or take it back.
 bool BringsOrTakesText(QKeyEvent* e)
 {
+    // Typed characters come here with every key: the short way for them.
+    const int key = e->key();
+    if (!IsCommandKey(e) && key != Qt::Key_Insert && key != Qt::Key_Delete && (key < Qt::Key_F14 || key > Qt::Key_F20) &&
+        key != Qt::Key_Paste && key != Qt::Key_Cut && key != Qt::Key_Undo && key != Qt::Key_Redo)
+        return false;
     return e->matches(QKeySequence::Paste) || e->matches(QKeySequence::Cut) || e->matches(QKeySequence::Undo) ||
            e->matches(QKeySequence::Redo) || e->key() == Qt::Key_Paste || e->key() == Qt::Key_Cut ||
            e->key() == Qt::Key_Undo || e->key() == Qt::Key_Redo;
@@ -361,7 +366,7 @@ void FwEdit::keyPressEvent(QKeyEvent* e)
 {
     CWndPeer* p = FwPeerOf(this);
     CWnd* pWnd = p ? p->pWnd : nullptr;
-    if (KeysOnly() && BringsOrTakesText(e)) {
+    if (BringsOrTakesText(e) && KeysOnly()) {
         e->accept();
         return;
     }

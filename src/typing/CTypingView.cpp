@@ -242,6 +242,7 @@ void CTypingView::ClearForm()
     if (m_pDrillEdit)
         m_pDrillEdit->SetWindowText("");
     m_strTyped.Empty();
+    m_loaded = LoadedExercise();   // the new document's course is looked up afresh
     m_chDrill = '\0';
     m_nDrillCount = 0;
     m_nKeys = 0;

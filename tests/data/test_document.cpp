@@ -461,4 +461,47 @@ TEST_F(DocumentTest, OversizedCourseIsRefused)
     EXPECT_EQ(doc->m_bRegisterLoaded, 0);
 }
 
+// Another run holds the register's lock past the wait: message 150, the
+// file and LastUser as they were. The full register after a merge leaves
+// no room for this run's new player: message 151, the rest saved.
+TEST_F(DocumentTest, LockHeldTooLongOrNoRoomLeftIsTold)
+{
+    const std::string before = RegisterImage({Player("Ann"), Player("Bob")});
+    WriteRegister(before);
+    SetLastUser("1");
+    DocPtr doc = NewDoc();
+    doc->BuildDataPaths();
+    doc->LoadRegister();
+    doc->m_players[1].goalSpeed = 99;
+    {
+        CLockedFile other;
+        ASSERT_TRUE(other.Lock(m_register.c_str(), 1000));
+        EXPECT_FALSE(doc->SaveRegister());
+    }
+    ASSERT_EQ(m_messages.size(), 1u);
+    EXPECT_EQ(std::string(m_messages[0].text), G("Λάθος κατά την διαδικασία της αποθήκευσης των αποτελεσμάτων."));
+    EXPECT_EQ(Register(), before);
+    EXPECT_EQ(LastUser(), "1");
+
+    std::vector<PlayerRecord> full;
+    for (int i = 0; i < MAX_PLAYERS - 1; i++)
+        full.push_back(Player("p" + std::to_string(i)));
+    WriteRegister(RegisterImage(full));
+    doc->LoadRegister();
+    doc->m_players[MAX_PLAYERS - 1] = Player("Zed");
+    doc->m_nCurrentPlayer = MAX_PLAYERS - 1;
+    doc->m_players[3].examScore = 12;
+    full.push_back(Player("Yan"));   // another run took the last slot
+    WriteRegister(RegisterImage(full));
+    m_messages.clear();
+    EXPECT_TRUE(doc->SaveRegister());
+    ASSERT_EQ(m_messages.size(), 1u);
+    EXPECT_EQ(std::string(m_messages[0].text), G("Δεν υπάρχει χώρος για νέους παίκτες."));
+    full[3].examScore = 12;
+    EXPECT_EQ(Register(), RegisterImage(full));
+    EXPECT_EQ(doc->m_nCurrentPlayer, 0);
+    EXPECT_EQ(LastUser(), "0");
+    doc->m_bRegisterLoaded = 0;
+}
+
 }   // namespace

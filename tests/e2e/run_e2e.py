@@ -10,6 +10,7 @@ import io
 import os
 import re
 import shutil
+import stat
 import struct
 import subprocess
 import sys
@@ -267,6 +268,32 @@ def scenario_read_only_register(bin_dir, display, out_dir):
         t.cleanup()
 
 
+def scenario_unreadable_register(bin_dir, display, out_dir):
+    """A FIFO where the register belongs (another learner's doing): the tutor
+    says so in Greek naming the file, goes on with an empty register, and at
+    the end neither hangs nor writes over it."""
+    t = Tutor(bin_dir, display)
+    try:
+        os.mkfifo(t.register_path)
+        t.start()
+        box, text = t.alert()
+        t.screenshot(os.path.join(out_dir, "e2e-unreadable-register.png"))
+        check("Δεν είναι δυνατή η ανάγνωση του αρχείου %s." % t.register_path in text,
+              "the unreadable register named, got %r" % text)
+        t.press(t.button(box, "OK"))
+        choose_player(t, "Νίκος")
+        dismiss_reminder(t)
+        exit_with_yes(t, main_form(t))
+        text = answer_alert(t)
+        check("Λάθος κατά την διαδικασία της αποθήκευσης των αποτελεσμάτων." in text, "message 150, got %r" % text)
+        t.wait_exit()
+        check(stat.S_ISFIFO(os.lstat(t.register_path).st_mode), "the FIFO is left as it was")
+        check(t.profile() is None or "LastUser" not in t.profile(), "LastUser not written")
+    finally:
+        t.stop()
+        t.cleanup()
+
+
 def scenario_exam(bin_dir, display, out_dir):
     t = Tutor(bin_dir, display)
     try:
@@ -374,6 +401,56 @@ def scenario_installed(bin_dir, display, out_dir):
     finally:
         t.stop()
         t.cleanup()
+
+
+def scenario_installed_for_a_class(bin_dir, display, out_dir):
+    """Installed for a class (as root): two learners at once, each entering
+    a new player in the same empty slot, leave one after the other; the
+    shared register behind the program's link keeps both."""
+    if os.geteuid() != 0:
+        print("scenario_installed_for_a_class: only as root (a system-wide install)")
+        return
+    build = os.path.dirname(os.path.abspath(bin_dir))
+    first, second = Tutor(bin_dir, display), Tutor(bin_dir, display)
+    try:
+        prefix = os.path.join(first.work, "prefix")
+        env = dict(os.environ, TUTOR_SHARED_GROUP="nogroup")
+        subprocess.run(["cmake", "--install", build, "--prefix", prefix], check=True, stdout=subprocess.DEVNULL,
+                       env=env)
+        app_dir = os.path.join(prefix, "lib", "vostrel")
+        shared = os.path.join(prefix, "var", "lib", "vostrel", "vostrel.inf")
+        check(os.path.islink(os.path.join(app_dir, "vostrel.inf")), "the register's link beside the program")
+        check(os.readlink(os.path.join(app_dir, "vostrel.inf")) == shared, "the link leads to the data folder")
+        for t in (first, second):
+            t.app_dir = app_dir
+            t.exe_override = os.path.join(prefix, "bin", "vostrel")
+        first.start()
+        choose_player(first, "Άννα")
+        dismiss_reminder(first)
+        first_form = main_form(first)
+        second.start()
+        second.window(PLAYER, 20)
+        second.focus_window(PLAYER)
+        second.type("Βασίλης")
+        second.press(second.button(second.window(PLAYER, 5), "Αποδοχή"))
+        dismiss_reminder(second)
+        second_form = main_form(second)
+        exit_with_yes(first, first_form)
+        first.wait_exit()
+        exit_with_yes(second, second_form)
+        second.wait_exit()
+        with open(shared, "rb") as f:
+            recs = Tutor.records(f.read())
+        names = sorted(r["name"] for r in recs)
+        check(names == ["Άννα", "Βασίλης"], "both learners in the shared register: %r" % recs)
+        check(os.path.islink(os.path.join(app_dir, "vostrel.inf")), "the link still in place")
+        mode = os.stat(shared).st_mode
+        check(stat.S_IMODE(mode) == 0o660, "the register stays 0660, got %o" % stat.S_IMODE(mode))
+    finally:
+        for t in (second, first):
+            t.stop()
+        for t in (second, first):
+            t.cleanup()
 
 
 def table_rows(tbl):
@@ -631,9 +708,9 @@ def scenario_greek_keyboard(bin_dir, display, out_dir):
         xvfb.wait()
 
 
-SCENARIOS = [scenario_first_start, scenario_missing_course, scenario_read_only_register, scenario_exam,
-             scenario_session_end, scenario_display_lost, scenario_installed, scenario_lock_indicators,
-             scenario_greek_keyboard, scenario_progress]
+SCENARIOS = [scenario_first_start, scenario_missing_course, scenario_read_only_register, scenario_unreadable_register,
+             scenario_exam, scenario_session_end, scenario_display_lost, scenario_installed,
+             scenario_installed_for_a_class, scenario_lock_indicators, scenario_greek_keyboard, scenario_progress]
 
 
 def start_xvfb(extra=()):

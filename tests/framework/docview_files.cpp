@@ -2,6 +2,8 @@
 // the profile, and the help viewer with its help mode.
 #include "framework/docview_support.h"
 
+#include <sys/stat.h>
+
 #include <QCursor>
 #include <QFile>
 #include <QFileInfo>
@@ -148,6 +150,38 @@ TEST_F(DocViewTest, MissingHelpFileIsReported)
         EXPECT_TRUE(m_boxes[0].bMessageBox);
         EXPECT_EQ(m_boxes[0].strText, "Failed to launch help.");
         EXPECT_EQ(m_boxes[0].strCaption, "Test Application");
+    }
+    EXPECT_EQ(FwHelpWindow(), nullptr);
+}
+
+// A FIFO in the help file's place is refused at once (never waited on), a
+// file far larger than any help file with its own message.
+TEST_F(DocViewTest, HelpFileThatIsNoFileOrTooLargeIsRefused)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string fifo = dir.filePath(QStringLiteral("fifo.hlp")).toStdString();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string big = dir.filePath(QStringLiteral("big.hlp")).toStdString();
+    {
+        QFile f(QString::fromStdString(big));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(qint64(AFX_MAX_TEXT_FILE) + 1));
+    }
+    CWinApp* pApp = AfxGetApp();
+    ASSERT_NE(Open(), nullptr);
+    struct Case {
+        std::string path;
+        const char* message;
+    };
+    for (const Case& c : {Case{fifo, "Failed to launch help."}, Case{big, "The file is too large to open."},
+                          Case{"/dev/zero", "Failed to launch help."}}) {
+        SCOPED_TRACE(c.path);
+        pApp->m_strHelpFilePath = c.path.c_str();
+        m_boxes.clear();
+        pApp->OnHelpIndex();
+        ASSERT_EQ(m_boxes.size(), 1u);
+        EXPECT_EQ(m_boxes[0].strText, c.message);
     }
     EXPECT_EQ(FwHelpWindow(), nullptr);
 }

@@ -189,19 +189,11 @@ TEST_F(DocViewTest, StatusBarShowsIdleTextAndIndicatorsOnlyWhileTheirLockIsOn)
     EXPECT_EQ(MessagePane(w)->text(), QStringLiteral("For Help, press F1"));
     EXPECT_EQ(Frame()->m_wndStatusBar.GetPaneText(0), "For Help, press F1");
     // Without a display that reports them, the locks are not known: their
-    // panes show nothing and stay hidden, also after keys.
+    // panes show nothing, also after keys.
     QTest::keyClick(w, Qt::Key_A);
     QCoreApplication::processEvents();
     for (int i = 1; i <= 3; ++i)
         EXPECT_TRUE(Frame()->m_wndStatusBar.GetPaneText(i).IsEmpty()) << i;
-    for (const char* name : {"CAP", "NUM", "SCRL"}) {
-        QLabel* pane = nullptr;
-        for (QLabel* l : w->statusBar()->findChildren<QLabel*>())
-            if (l->accessibleName() == QLatin1String(name))
-                pane = l;
-        ASSERT_NE(pane, nullptr) << name;
-        EXPECT_FALSE(pane->isVisibleTo(w->statusBar())) << name;
-    }
     Frame()->SetMessageText("Working");
     EXPECT_EQ(Frame()->m_wndStatusBar.GetPaneText(0), "Working");
 

@@ -64,7 +64,7 @@ TEST(PathDisplay, PathsShowInTheCodePageAsFarAsItGoes)
         {"/srv/\xff\xfe.typ", "/srv/??.typ"},           // bytes that are no UTF-8
     };
     for (const Case& c : cases)
-        EXPECT_EQ(std::string(AfxPathForDisplay(c.path)), std::string(Cp(c.shown))) << c.path;
+        EXPECT_EQ(std::string(AfxPathForDisplay(c.path)), std::string(CpString(c.shown))) << c.path;
 }
 
 TEST_F(DocViewTest, DocumentsOpenAndSaveInGreekAndAccentedFoldersAndShowTheirNames)
@@ -81,7 +81,7 @@ TEST_F(DocViewTest, DocumentsOpenAndSaveInGreekAndAccentedFoldersAndShowTheirNam
         ASSERT_NE(pDoc, nullptr) << c.label;
         EXPECT_TRUE(m_boxes.empty()) << c.label;
         EXPECT_EQ(pDoc->GetPathName(), FsPath(path)) << c.label;
-        EXPECT_EQ(pDoc->GetTitle(), Cp("μάθημα.typ")) << c.label;
+        EXPECT_EQ(pDoc->GetTitle(), CpString("μάθημα.typ")) << c.label;
 
         // A file that is not there is named in the message as it can be read.
         const QString missing = dir + QString::fromUtf8("/Άσκηση é.typ");
@@ -129,7 +129,7 @@ TEST_F(DocViewTest, SaveAsWritesTheFileNamedInTheDialog)
         CDocument* pDoc = m_pTemplate->m_pOnlyDoc;
         ASSERT_NE(pDoc, nullptr);
         EXPECT_EQ(pDoc->GetPathName(), FsPath(path)) << c.label;
-        EXPECT_EQ(pDoc->GetTitle(), Cp("cafe Ελένη.typ")) << c.label;
+        EXPECT_EQ(pDoc->GetTitle(), CpString("cafe Ελένη.typ")) << c.label;
     }
 }
 
@@ -175,7 +175,7 @@ TEST(CommandLine, ToolkitOptionsAreNoFileName)
     };
     CWinApp* pApp = AfxGetApp();
     ASSERT_NE(pApp, nullptr);
-    const CString saved[] = {pApp->m_strCmdLine, pApp->m_strAppName, pApp->m_strExeName, pApp->m_strHelpFilePath,
+    const CString saved[] = {pApp->m_strCmdLine, pApp->m_strAppName, pApp->m_strHelpFilePath,
                              pApp->m_strProfileName};
     for (const Case& c : cases) {
         std::vector<std::string> store = {"vostrel"};
@@ -189,9 +189,7 @@ TEST(CommandLine, ToolkitOptionsAreNoFileName)
         EXPECT_EQ(std::string(pApp->m_strCmdLine), std::string(c.cmdLine)) << c.cmdLine;
     }
     pApp->m_strCmdLine = saved[0];
-    pApp->m_lpCmdLine = pApp->m_strCmdLine;
     pApp->m_strAppName = saved[1];
-    pApp->m_strExeName = saved[2];
-    pApp->m_strHelpFilePath = saved[3];
-    pApp->m_strProfileName = saved[4];
+    pApp->m_strHelpFilePath = saved[2];
+    pApp->m_strProfileName = saved[3];
 }

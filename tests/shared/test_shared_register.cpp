@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 #include <thread>
@@ -105,6 +106,15 @@ struct Child {
         return status;
     }
 
+    // Reads the output until it holds n lines (or ends).
+    void ReadLines(int n)
+    {
+        char buf[256];
+        ssize_t got;
+        while (std::count(text.begin(), text.end(), '\n') < n && (got = read(out, buf, sizeof buf)) > 0)
+            text.append(buf, (std::size_t)got);
+    }
+
     void Kill() { kill(pid, SIGKILL); }
 };
 
@@ -184,8 +194,11 @@ TEST_F(SharedRegisterTest, TwoRunsAtOnceLoseNothingEvenWhenKilled)
         Child runs[2];
         for (int i = 0; i < 2; i++)
             runs[i].Start({m_driver.string(), "rounds", names[i], "400"}, m_home, false);
+        // The kill falls after some saves of the victim, at any moment of
+        // its next one, however fast the machine is.
         const int victim = (int)(rng() % 2);
-        std::this_thread::sleep_for(std::chrono::milliseconds(30 + rng() % 600));
+        runs[victim].ReadLines(1 + (int)(rng() % 300));
+        std::this_thread::sleep_for(std::chrono::microseconds(rng() % 3000));
         runs[victim].Kill();
         runs[victim].Wait();
         const int before = CountLines(runs[victim].text, "saved");
