@@ -194,6 +194,30 @@ TEST_F(RecordingTest, AHistoryThatCannotBeSavedIsToldOnceAndTheFormGoesOn)
     EXPECT_EQ(Player().practiceExercise, 3);
 }
 
+// A damaged history is moved aside on the way and a new one begun; the
+// learner sees nothing of it.
+TEST_F(RecordingTest, ACorruptHistoryIsMovedAsideWhileTheFormGoesOn)
+{
+    const std::string junk(4096, 'J');
+    std::ofstream(DbPath(), std::ios::binary) << junk;
+    StartAt(0, 1);
+    TypeAndPump("αβ");
+    ASSERT_EQ(m_boxes.size(), 1u);
+    EXPECT_NE(Status(), Str(IDS_HISTORY_FAILED));
+    EXPECT_EQ(CHistory(DbPath()).Attempts(0, Name()).size(), 1u);
+    int nMoved = 0;
+    for (const auto& e : fs::directory_iterator(m_dir)) {
+        const std::string f = e.path().filename().string();
+        if (f.rfind("vostrel.db.corrupt-", 0) == 0 && f.find("-wal") == std::string::npos) {
+            nMoved++;
+            std::ifstream in(e.path(), std::ios::binary);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), junk);
+            fs::remove(e.path());
+        }
+    }
+    EXPECT_EQ(nMoved, 1);
+}
+
 // "Εξάσκηση στα δύσκολα" in the progress window: a drill of the weakest
 // letters runs on the form and ends the attempt when its count is reached.
 TEST_F(RecordingTest, TheWeakKeyDrillRunsOnTheFormAndIsRecorded)
