@@ -499,6 +499,17 @@ def scenario_progress(bin_dir, display, out_dir):
         os.makedirs(out_dir, exist_ok=True)
         time.sleep(0.5)
         t.screenshot(os.path.join(out_dir, "e2e-progress.png"))
+        # The teacher's report: one row a player.
+        t.press(t.button(win, "Αναφορά τάξης..."))
+        report = t.window("Αναφορά τάξης", 20)
+        rtbl = t.find(report, lambda a: role(a) == "table" and name(a) == "Αναφορά τάξης", "the report's table")
+        heads, rows = wait_for(lambda: (lambda h, r: (h, r) if r else None)(*table_rows(rtbl)), 10, "its rows")
+        check(heads[:2] == ["Όνομα", "Γραμμές"] and [r[:2] for r in rows] == [["Σοφία", "3"]],
+              "the report's rows: %r %r" % (heads, rows))
+        time.sleep(0.3)
+        t.screenshot(os.path.join(out_dir, "e2e-class-report.png"))
+        t.press(t.button(report, "Κλείσιμο"))
+        t.gone("Αναφορά τάξης")
         t.press(t.button(win, "Κλείσιμο"))
         t.gone("Πρόοδος")
         exit_with_yes(t, form)
