@@ -495,7 +495,8 @@ def scenario_progress(bin_dir, display, out_dir):
                 key = "κενό" if ch == " " else ch
                 expect[key] = expect.get(key, 0) + 1
         check(right == expect, "right keys by character %r, expected %r" % (right, expect))
-        check(t.find(win, lambda a: name(a) == "Ακρίβεια και ταχύτητα ανά άσκηση", "the chart"), "the chart")
+        chart = t.find(win, lambda a: name(a) == "Ακρίβεια και ταχύτητα ανά άσκηση", "the chart")
+        check(role(chart) != "label", "the chart module was loaded (the chart is a %r)" % role(chart))
         os.makedirs(out_dir, exist_ok=True)
         time.sleep(0.5)
         t.screenshot(os.path.join(out_dir, "e2e-progress.png"))
