@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
+#include <csignal>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -187,6 +189,38 @@ TEST(History, AReadOnlyDatabaseRefusesTheAttemptAndStaysAsItWas)
         return !h.Record(Attempt(0, "a", 50, 10)) && h.Attempts(0, "a").size() == 1 && h.MovedAside().empty();
     }));
     EXPECT_EQ(TempDir::Read(path), before);
+}
+
+// A full disk (here: a file size limit in a child process) refuses the
+// attempt and leaves the database whole and in place.
+TEST(History, AFullDiskRefusesTheAttemptAndKeepsTheDatabaseWhole)
+{
+    TempDir dir;
+    const std::string path = dir.File("vostrel.db");
+    ASSERT_TRUE(CHistory(path).Record(Attempt(0, "a", 90, 100)));
+    AttemptRecord big = Attempt(0, "a", 50, 10);
+    big.keys.clear();
+    big.typos.clear();
+    for (int c = 1; c < 256; c++) {
+        big.keys.push_back({(unsigned char)c, c, c, c * 100, c});
+        big.typos.push_back({(unsigned char)c, (unsigned char)(255 - c), c});
+    }
+    const pid_t pid = fork();
+    if (pid == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const struct rlimit lim = {4096, 4096};
+        setrlimit(RLIMIT_FSIZE, &lim);
+        CHistory h(path);
+        const bool bRefused = !h.Record(big);
+        _exit(bRefused && h.MovedAside().empty() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    CHistory h(path);
+    EXPECT_EQ(h.Attempts(0, "a").size(), 1u);
+    EXPECT_EQ(Query(path, "PRAGMA integrity_check"), "ok");
+    EXPECT_TRUE(h.MovedAside().empty());
 }
 
 // Another copy holds the database longer than the timeout.
