@@ -90,9 +90,6 @@ void CClassReportDlg::OnExport()
 
 void CClassReportDlg::OnPrint()
 {
-    CString path;
-    if (!AfxPromptSaveFileName(path, Str(IDS_REPORT_PDF_FILTER), ".pdf", Str(IDS_REPORT_PDF_NAME)))
-        return;
-    if (!m_grid.PrintToFile(Str(IDS_REPORT_TITLE), path))
-        AfxMessageBox(IDS_REPORT_SAVE_FAILED);
+    if (!m_grid.Print(Str(IDS_REPORT_TITLE)))
+        AfxMessageBox(IDS_REPORT_PRINT_FAILED);
 }

@@ -1,10 +1,12 @@
 // The table control, and printing it.
+#include <QDialog>
 #include <QHeaderView>
 #include <QTableWidget>
 
 #include "framework/FwChartsPlugin.h"
 #include "framework/FwPlaceholder.h"
 #include "framework/afxctrls.h"
+#include "framework/afxtest.h"
 
 namespace {
 
@@ -81,12 +83,10 @@ void CGridCtrl::FitColumns()
         t->resizeColumnsToContents();
 }
 
-BOOL CGridCtrl::PrintToFile(LPCSTR pszTitle, LPCSTR pszPdfPath) const
+namespace {
+
+QString TableHtml(QTableWidget* t, LPCSTR pszTitle)
 {
-    QTableWidget* t = Table(this);
-    FwChartsPrintFn print = FwChartsPrint();
-    if (!t || !print)
-        return FALSE;
     QString html = QStringLiteral("<h2>") + FwToQString(pszTitle).toHtmlEscaped() +
                    QStringLiteral("</h2><table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr>");
     for (int c = 0; c < t->columnCount(); c++) {
@@ -103,5 +103,33 @@ BOOL CGridCtrl::PrintToFile(LPCSTR pszTitle, LPCSTR pszPdfPath) const
         html += QStringLiteral("</tr>");
     }
     html += QStringLiteral("</table>");
-    return print(html, QString::fromLocal8Bit(pszPdfPath)) ? TRUE : FALSE;
+    return html;
+}
+
+}  // namespace
+
+BOOL CGridCtrl::Print(LPCSTR pszTitle) const
+{
+    QTableWidget* t = Table(this);
+    FwChartsPrintBeginFn begin = FwChartsPrintBegin();
+    FwChartsPrintEndFn end = FwChartsPrintEnd();
+    if (!t || !begin || !end)
+        return FALSE;
+    QDialog* dlg = nullptr;
+    void* job = begin(t->window(), &dlg);
+    CModalBox info;
+    info.bMessageBox = FALSE;
+    info.strCaption = FwFromQString(dlg->windowTitle());
+    bool bAnswered = false;
+    info.m_fnAnswer = [dlg, &bAnswered](int nResult) {
+        bAnswered = true;
+        if (nResult == IDOK)
+            dlg->accept();
+        else
+            dlg->reject();
+    };
+    const bool bPrint = FwExecModal(dlg, info) == QDialog::Accepted;
+    const QString pdf = bAnswered && !info.strFileName.IsEmpty() ? QString::fromLocal8Bit((LPCSTR)info.strFileName)
+                                                                  : QString();
+    return end(job, TableHtml(t, pszTitle), pdf, bPrint) ? TRUE : FALSE;
 }

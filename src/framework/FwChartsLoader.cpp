@@ -8,7 +8,8 @@ namespace {
 
 struct Module {
     FwChartsCreateFn create = nullptr;
-    FwChartsPrintFn print = nullptr;
+    FwChartsPrintBeginFn printBegin = nullptr;
+    FwChartsPrintEndFn printEnd = nullptr;
     Module()
     {
         char buf[1024];
@@ -25,14 +26,16 @@ struct Module {
             auto* lib = new QLibrary(dir + QStringLiteral("libvostrel_charts.so"));
             if (lib->load()) {
                 create = reinterpret_cast<FwChartsCreateFn>(lib->resolve("FwChartsCreateView"));
-                print = reinterpret_cast<FwChartsPrintFn>(lib->resolve("FwChartsPrintHtml"));
-                if (create && print)
+                printBegin = reinterpret_cast<FwChartsPrintBeginFn>(lib->resolve("FwChartsPrintBegin"));
+                printEnd = reinterpret_cast<FwChartsPrintEndFn>(lib->resolve("FwChartsPrintEnd"));
+                if (create && printBegin && printEnd)
                     return;   // the module stays loaded for the rest of the run
                 lib->unload();
             }
             delete lib;
             create = nullptr;
-            print = nullptr;
+            printBegin = nullptr;
+            printEnd = nullptr;
         }
     }
 };
@@ -50,7 +53,12 @@ FwChartsCreateFn FwChartsCreate()
     return TheModule().create;
 }
 
-FwChartsPrintFn FwChartsPrint()
+FwChartsPrintBeginFn FwChartsPrintBegin()
 {
-    return TheModule().print;
+    return TheModule().printBegin;
+}
+
+FwChartsPrintEndFn FwChartsPrintEnd()
+{
+    return TheModule().printEnd;
 }

@@ -23,9 +23,13 @@ public:
 
 extern "C" {
 typedef FwChartView* (*FwChartsCreateFn)(QWidget* parent);
-typedef bool (*FwChartsPrintFn)(const QString& html, const QString& pdfPath);
+// A print dialog for a new job; the job ends, printed or not, with PrintEnd
+// (an empty path: where the dialog chose).
+typedef void* (*FwChartsPrintBeginFn)(QWidget* parent, class QDialog** ppDialog);
+typedef bool (*FwChartsPrintEndFn)(void* job, const QString& html, const QString& pdfPath, bool bPrint);
 }
 
 // The module's entry points, or nullptr when it cannot be loaded.
 FwChartsCreateFn FwChartsCreate();
-FwChartsPrintFn FwChartsPrint();
+FwChartsPrintBeginFn FwChartsPrintBegin();
+FwChartsPrintEndFn FwChartsPrintEnd();

@@ -66,8 +66,10 @@ public:
     int GetColumnCount() const;
     // Columns as wide as their texts.
     void FitColumns();
-    // Prints the table under a title into a PDF file.
-    BOOL PrintToFile(LPCSTR pszTitle, LPCSTR pszPdfPath) const;
+    // Prints the table under a title through the print dialog (a test
+    // answering it with a file name gets a PDF file). FALSE when printing
+    // failed; TRUE also when the dialog was cancelled.
+    BOOL Print(LPCSTR pszTitle) const;
 };
 
 // The File Save As prompt for a file of one kind ("CSV (*.csv)", ".csv").

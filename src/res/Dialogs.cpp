@@ -109,7 +109,7 @@ const DlgItemTemplate kProgress[] = {
 const DlgItemTemplate kClassReport[] = {
     {IDC_REPORT_TABLE, DlgItemClass::Static, WS_CHILD | WS_VISIBLE | SS_LEFT, 5, 5, 400, 150, ""},  // table
     {IDC_REPORT_EXPORT, DlgItemClass::Button, WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON | WS_TABSTOP, 5, 161, 80, 14, "&Εξαγωγή CSV..."},
-    {IDC_REPORT_PRINT, DlgItemClass::Button, WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON | WS_TABSTOP, 90, 161, 80, 14, "Ε&κτύπωση σε PDF..."},
+    {IDC_REPORT_PRINT, DlgItemClass::Button, WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON | WS_TABSTOP, 90, 161, 80, 14, "Ε&κτύπωση..."},
     {IDOK, DlgItemClass::Button, WS_CHILD | WS_VISIBLE | BS_DEFPUSHBUTTON | WS_TABSTOP, 325, 161, 80, 14, "&Κλείσιμο"},
 };
 

@@ -52,9 +52,8 @@ const StringTemplate kStrings[] = {
     {277, "αργό"},
     {278, "Ακρίβεια και ταχύτητα ανά άσκηση"},
     {279, "Πληκτρολόγιο: λάθη ανά πλήκτρο"},
-    {280, "Αρχεία PDF (*.pdf)"},
+    {280, "Η αναφορά δεν μπόρεσε να εκτυπωθεί."},
     {281, "anafora.csv"},
-    {282, "anafora.pdf"},
     {283, "κενό"},
     // What screen readers say of the form's fields and pictures.
     {300, "Γραμμή προς αντιγραφή"},

@@ -119,9 +119,8 @@
 #define IDS_PROGRESS_SLOW 277
 #define IDS_PROGRESS_CHART_NAME 278
 #define IDS_PROGRESS_HEATMAP_NAME 279
-#define IDS_REPORT_PDF_FILTER 280
+#define IDS_REPORT_PRINT_FAILED 280
 #define IDS_REPORT_CSV_NAME 281
-#define IDS_REPORT_PDF_NAME 282
 #define IDS_PROGRESS_SPACE 283
 // Names for screen readers; the face's three levels and the ten fingers
 // follow each other.

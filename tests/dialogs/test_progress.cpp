@@ -1,6 +1,6 @@
 // The progress window and the class report offscreen, on a known history:
 // the chart's series as the chart holds them, the heat map's colours as
-// drawn, the tables, and the report's CSV and PDF files.
+// drawn, the tables, and the report's CSV file and its print (to a PDF file).
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -155,7 +155,7 @@ TEST_F(ProgressTest, TheWindowShowsTheHistoryOfTheCurrentPlayer)
     EXPECT_TRUE(bSeen);
 }
 
-TEST_F(ProgressTest, TheClassReportListsEveryPlayerAndWritesCsvAndPdf)
+TEST_F(ProgressTest, TheClassReportListsEveryPlayerExportsCsvAndPrints)
 {
     CHistory history(m_strDb);
     CClassReportDlg dlg;
@@ -167,7 +167,7 @@ TEST_F(ProgressTest, TheClassReportListsEveryPlayerAndWritesCsvAndPdf)
     AfxTestSetModalObserver([&](CModalBox& box) {
         if (box.nTurn != 0)
             return;
-        if (!box.pDialog && !box.bMessageBox) {   // the file prompts
+        if (!box.pDialog && !box.bMessageBox) {   // the file prompt, then the print dialog
             ASSERT_FALSE(files.empty());
             box.strFileName = files.front().c_str();
             files.erase(files.begin());

@@ -6,6 +6,7 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPen>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QTextDocument>
 #include <QValueAxis>
@@ -106,14 +107,44 @@ extern "C" Q_DECL_EXPORT FwChartView* FwChartsCreateView(QWidget* parent)
     return new ChartView(parent);
 }
 
-extern "C" Q_DECL_EXPORT bool FwChartsPrintHtml(const QString& html, const QString& pdfPath)
+namespace {
+
+struct PrintJob {
+    QPrinter printer{QPrinter::HighResolution};
+    QPrintDialog* dialog = nullptr;
+};
+
+bool PrintHtml(QPrinter& printer, const QString& html)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdfPath);
-    printer.setPageOrientation(QPageLayout::Landscape);
     QTextDocument doc;
     doc.setHtml(html);
     doc.print(&printer);
     return printer.printerState() != QPrinter::Error;
+}
+
+}  // namespace
+
+extern "C" Q_DECL_EXPORT void* FwChartsPrintBegin(QWidget* parent, QDialog** ppDialog)
+{
+    auto* job = new PrintJob;
+    job->printer.setPageOrientation(QPageLayout::Landscape);
+    job->dialog = new QPrintDialog(&job->printer, parent);
+    *ppDialog = job->dialog;
+    return job;
+}
+
+extern "C" Q_DECL_EXPORT bool FwChartsPrintEnd(void* pJob, const QString& html, const QString& pdfPath, bool bPrint)
+{
+    auto* job = static_cast<PrintJob*>(pJob);
+    bool ok = true;
+    if (bPrint) {
+        if (!pdfPath.isEmpty()) {
+            job->printer.setOutputFormat(QPrinter::PdfFormat);
+            job->printer.setOutputFileName(pdfPath);
+        }
+        ok = PrintHtml(job->printer, html);
+    }
+    delete job->dialog;
+    delete job;
+    return ok;
 }
