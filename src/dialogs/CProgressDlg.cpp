@@ -17,6 +17,8 @@ namespace {
 
 const COLORREF kAccuracyColour = RGB(0, 70, 200);
 const COLORREF kSpeedColour = RGB(200, 90, 0);
+const COLORREF kGoalAccuracyColour = RGB(120, 160, 240);   // lighter, so the legend tells them apart
+const COLORREF kGoalSpeedColour = RGB(240, 170, 110);
 const int kMaxConfused = 10;
 
 CString Str(UINT nID)
@@ -134,8 +136,8 @@ void CProgressDlg::FillChart(const PlayerRecord& player)
     m_chart.SetAxes(Str(IDS_PROGRESS_ACCURACY), 100, Str(IDS_PROGRESS_SPEED), fRightMax);
     const int nAcc = m_chart.AddSeries(Str(IDS_PROGRESS_ACCURACY), kAccuracyColour, 0, FALSE);
     const int nSpeed = m_chart.AddSeries(Str(IDS_PROGRESS_SPEED), kSpeedColour, 1, FALSE);
-    const int nGoalAcc = m_chart.AddSeries(Str(IDS_PROGRESS_GOAL_ACCURACY), kAccuracyColour, 0, TRUE);
-    const int nGoalSpeed = m_chart.AddSeries(Str(IDS_PROGRESS_GOAL_SPEED), kSpeedColour, 1, TRUE);
+    const int nGoalAcc = m_chart.AddSeries(Str(IDS_PROGRESS_GOAL_ACCURACY), kGoalAccuracyColour, 0, TRUE);
+    const int nGoalSpeed = m_chart.AddSeries(Str(IDS_PROGRESS_GOAL_SPEED), kGoalSpeedColour, 1, TRUE);
     m_chart.SetValues(nAcc, accuracy);
     m_chart.SetValues(nSpeed, speed);
     const std::size_t nGoalPoints = std::max<std::size_t>(points.size(), 1);

@@ -65,10 +65,21 @@ int CChartCtrl::AddSeries(LPCSTR pszName, COLORREF clr, int nAxis, BOOL bDashed)
              : -1;
 }
 
+// Screen readers get the figures too: every series with its values.
 void CChartCtrl::SetValues(int nSeries, const std::vector<double>& values)
 {
-    if (FwChartView* v = m_pState->Live())
-        v->SetValues(nSeries, QList<double>(values.begin(), values.end()));
+    FwChartView* v = m_pState->Live();
+    if (!v)
+        return;
+    v->SetValues(nSeries, QList<double>(values.begin(), values.end()));
+    QStringList parts;
+    for (int i = 0; i < v->SeriesCount(); i++) {
+        QStringList numbers;
+        for (double d : v->Values(i))
+            numbers << QString::number(d, 'f', 0);
+        parts << v->SeriesName(i) + QStringLiteral(": ") + numbers.join(QStringLiteral(", "));
+    }
+    m_pState->widget->setAccessibleDescription(parts.join(QStringLiteral("; ")));
 }
 
 int CChartCtrl::GetSeriesCount() const

@@ -497,6 +497,8 @@ def scenario_progress(bin_dir, display, out_dir):
         check(right == expect, "right keys by character %r, expected %r" % (right, expect))
         chart = t.find(win, lambda a: name(a) == "Ακρίβεια και ταχύτητα ανά άσκηση", "the chart")
         check(role(chart) != "label", "the chart module was loaded (the chart is a %r)" % role(chart))
+        check(chart.description.startswith("Ακρίβεια %: ") and "Στόχος ακρίβειας: 80, 80, 80" in chart.description,
+              "the chart's figures for screen readers: %r" % chart.description)
         os.makedirs(out_dir, exist_ok=True)
         time.sleep(0.5)
         t.screenshot(os.path.join(out_dir, "e2e-progress.png"))
