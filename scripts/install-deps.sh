@@ -7,6 +7,8 @@ PKGS="build-essential cmake ninja-build pkg-config git
  libgtest-dev libgmock-dev libbenchmark-dev
  xvfb xauth xdotool x11-utils x11-xkb-utils strace imagemagick python3 python3-pyatspi at-spi2-core dbus dbus-x11
  hunspell-el
+ dpkg-dev lintian desktop-file-utils appstream man-db debconf-utils
+ qt6-wayland weston
  libsqlite3-dev qt6-charts-dev libqt6opengl6-dev"
 missing=""
 for p in $PKGS; do
