@@ -10,6 +10,8 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
 #include <cstdio>
 #include <ctime>
 #include <map>
@@ -110,6 +112,16 @@ CHistory::CHistory(std::string strPath) : m_strPath(std::move(strPath)) {}
 CHistory::~CHistory()
 {
     Close();
+}
+
+std::string CHistory::PathBeside(const std::string& strRegister, const std::string& strName)
+{
+    std::string target = strRegister;
+    char buf[PATH_MAX];
+    if (::realpath(strRegister.c_str(), buf))
+        target = buf;
+    const std::string dir = FolderOf(target);
+    return dir == "/" ? "/" + strName : dir + "/" + strName;
 }
 
 bool CHistory::IsNetworkFolder(const std::string& strDir)

@@ -67,6 +67,10 @@ public:
     CHistory& operator=(const CHistory&) = delete;
 
     const std::string& Path() const { return m_strPath; }
+    // The database strName beside the register: in the folder of the file
+    // the register's path leads to (a shared install reaches the register
+    // in its data folder through a link beside the program).
+    static std::string PathBeside(const std::string& strRegister, const std::string& strName);
     // Milliseconds a write waits for another copy's lock; 1500 unless set.
     void SetBusyTimeout(int nMs) { m_nBusyMs = nMs; }
 

@@ -28,19 +28,18 @@ void CTypingView::ReleaseProgress()
     m_pWeakDrill = nullptr;
 }
 
-// The database lies beside the register.
+// The database lies beside the register (the file itself, where a link leads).
 CHistory* CTypingView::History()
 {
     CTypingDoc* pDoc = GetDocument();
     if (!pDoc || pDoc->m_strRegisterPath.IsEmpty())
         return nullptr;
-    CString strDrive, strDir, strName;
-    AfxSplitPath(pDoc->m_strRegisterPath, &strDrive, &strDir, nullptr, nullptr);
+    CString strName;
     strName.LoadString(IDS_HISTORY_FILE);
-    const CString strPath = AfxMakePath(strDrive, strDir, strName, nullptr);
-    if (!m_pHistory || m_pHistory->Path() != (LPCSTR)strPath) {
+    const std::string strPath = CHistory::PathBeside(std::string(pDoc->m_strRegisterPath), std::string(strName));
+    if (!m_pHistory || m_pHistory->Path() != strPath) {
         delete m_pHistory;
-        m_pHistory = new CHistory(std::string(strPath));
+        m_pHistory = new CHistory(strPath);
     }
     return m_pHistory;
 }

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cmath>
 #include <csignal>
 #include <filesystem>
@@ -114,6 +115,20 @@ TEST(History, ANewDatabaseInAGroupFolderIsWritableByTheGroup)
     EXPECT_TRUE(st.st_mode & S_IWGRP);
     ASSERT_EQ(stat(own.File("vostrel.db").c_str(), &st), 0);
     EXPECT_FALSE(st.st_mode & S_IWGRP);
+}
+
+// A shared install reaches the register through a link beside the program:
+// the history goes to the register's own folder, where learners may write.
+TEST(History, LiesBesideTheRegisterALinkLeadsTo)
+{
+    TempDir app, data;
+    data.Write("vostrel.inf", std::string(10000, '\0'));
+    ASSERT_EQ(symlink(data.File("vostrel.inf").c_str(), app.File("vostrel.inf").c_str()), 0);
+    char real[PATH_MAX];
+    ASSERT_NE(realpath(data.Path().c_str(), real), nullptr);
+    EXPECT_EQ(CHistory::PathBeside(app.File("vostrel.inf"), "vostrel.db"), std::string(real) + "/vostrel.db");
+    // No register yet: beside where it will be.
+    EXPECT_EQ(CHistory::PathBeside(app.File("missing/vostrel.inf"), "vostrel.db"), app.File("missing/vostrel.db"));
 }
 
 // A name is data, never SQL.
