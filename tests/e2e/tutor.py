@@ -127,6 +127,7 @@ class Tutor:
         self.app = None
         self.threads = []
         self.exe_override = None
+        self.wayland = None   # the compositor's socket, to run under Wayland
         self.env = {}  # more of the environment, e.g. for a Wayland session
 
     # ------------------------------------------------------------ files
@@ -176,6 +177,10 @@ class Tutor:
         env.update(DISPLAY=self.display, XDG_CONFIG_HOME=self.config, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                    QT_ACCESSIBILITY="1", LANG="C.UTF-8", LC_ALL="C.UTF-8")
         env.pop("QT_QPA_PLATFORM", None)
+        if self.wayland:
+            # A client of a Wayland compositor, not of the X server.
+            env.pop("DISPLAY", None)
+            env.update(WAYLAND_DISPLAY=self.wayland, QT_QPA_PLATFORM="wayland")
         env.update(self.env)
         self.proc = subprocess.Popen([self.exe_override or self.exe], env=env, cwd=self.work, stdout=subprocess.PIPE,
                                      stderr=subprocess.STDOUT)
