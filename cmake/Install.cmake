@@ -24,15 +24,15 @@ install(CODE "
   file(CREATE_LINK ../${TUTOR_APP_DIR}/vostrel \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin/vostrel\" SYMBOLIC)
 ")
 
-set(_desktop ${PROJECT_SOURCE_DIR}/src/res/vostrel.desktop)
+set(_desktop ${PROJECT_SOURCE_DIR}/src/res/${TUTOR_APP_ID}.desktop)
 if(EXISTS ${_desktop})
   install(CODE "
     file(READ \"${_desktop}\" _d)
     string(REGEX REPLACE \"\\nExec=[^\\n]*\" \"\\nExec=\${CMAKE_INSTALL_PREFIX}/bin/vostrel\" _d \"\${_d}\")
-    file(WRITE \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/share/applications/vostrel.desktop\" \"\${_d}\")
+    file(WRITE \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/share/applications/${TUTOR_APP_ID}.desktop\" \"\${_d}\")
   ")
 endif()
-set(_metainfo ${PROJECT_SOURCE_DIR}/src/res/vostrel.metainfo.xml)
+set(_metainfo ${PROJECT_SOURCE_DIR}/src/res/${TUTOR_APP_ID}.metainfo.xml)
 if(EXISTS ${_metainfo})
   install(FILES ${_metainfo} DESTINATION share/metainfo)
 endif()

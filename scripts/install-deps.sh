@@ -6,7 +6,9 @@ PKGS="build-essential cmake ninja-build pkg-config git
  libcanberra-dev sound-theme-freedesktop fonts-dejavu-core
  libgtest-dev libgmock-dev libbenchmark-dev
  xvfb xauth xdotool x11-utils x11-xkb-utils strace imagemagick python3 python3-pyatspi at-spi2-core dbus dbus-x11
- hunspell-el"
+ hunspell-el
+ dpkg-dev lintian desktop-file-utils appstream man-db debconf-utils
+ qt6-wayland weston"
 missing=""
 for p in $PKGS; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

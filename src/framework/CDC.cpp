@@ -6,6 +6,7 @@
 
 #include <QCache>
 #include <QImage>
+#include <QPaintEngine>
 #include "framework/FwGdi.h"
 #include "framework/FwPeer.h"
 
@@ -37,7 +38,23 @@ int MaxCodePageCharWidth(const QFont& font)
     cache.insert(key, new int(nMax));
     return nMax;
 }
+
+// Drawing into a memory context's picture changes its 1x pixels only: the
+// twice-the-size copy no longer shows the same and is dropped.
+void DrawnOn(CDC* pDC)
+{
+    CDCPeer* d = pDC->m_pPeer;
+    if (d->bMemory && d->pBitmap && d->pBitmap->m_pPeer)
+        d->pBitmap->m_pPeer->image2x = QImage();
+}
 }  // namespace
+
+qreal FwDeviceRatio(QPainter* p)
+{
+    QPaintEngine* e = p->paintEngine();
+    QPaintDevice* d = e && e->paintDevice() ? e->paintDevice() : p->device();
+    return d ? d->devicePixelRatioF() : 1.0;
+}
 
 void FwInitPaintDC(CDC* pDC, QPainter* p, QWidget* w)
 {
@@ -135,11 +152,18 @@ BOOL CDC::BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, i
     QPainter* p = m_pPeer->painter;
     if (!p || !pSrcDC || !pSrcDC->m_pPeer->pBitmap || !pSrcDC->m_pPeer->pBitmap->m_pPeer)
         return FALSE;
-    const QImage& src = pSrcDC->m_pPeer->pBitmap->m_pPeer->image;
+    const CGdiPeer* pSrc = pSrcDC->m_pPeer->pBitmap->m_pPeer;
     QPainter::CompositionMode mode = p->compositionMode();
     p->setCompositionMode(QPainter::CompositionMode_Source);
-    p->drawImage(QRect(x, y, nWidth, nHeight), src, QRect(xSrc, ySrc, nWidth, nHeight));
+    // On a dense screen the picture drawn at twice the size, pixel for pixel;
+    // the rectangles stay in the picture's own units.
+    if (FwDeviceRatio(p) >= kFwHiDpiRatio && !pSrc->image2x.isNull())
+        p->drawImage(QRect(x, y, nWidth, nHeight), pSrc->image2x,
+                     QRect(xSrc * 2, ySrc * 2, nWidth * 2, nHeight * 2));
+    else
+        p->drawImage(QRect(x, y, nWidth, nHeight), pSrc->image, QRect(xSrc, ySrc, nWidth, nHeight));
     p->setCompositionMode(mode);
+    DrawnOn(this);
     return TRUE;
 }
 
@@ -164,7 +188,7 @@ BOOL CDC::TextOut(int x, int y, LPCSTR lpszString, int nCount)
         // Large letters are outlines the toolkit renders afresh at every
         // paint; keep each one as a picture instead.
         static QCache<QString, QImage> cache(256);
-        const qreal dpr = p->device() ? p->device()->devicePixelRatioF() : 1.0;
+        const qreal dpr = FwDeviceRatio(p);
         const QString key = m_pPeer->font.key() + QLatin1Char('|') + s + QLatin1Char('|') +
                             QString::number(color.rgba()) + QLatin1Char('|') + QString::number(dpr);
         QImage* img = cache.object(key);
@@ -181,10 +205,12 @@ BOOL CDC::TextOut(int x, int y, LPCSTR lpszString, int nCount)
             cache.insert(key, img);
         }
         p->drawImage(QPoint(left, y), *img);
+        DrawnOn(this);
         return TRUE;
     }
     p->setPen(color);
     p->drawText(QPoint(left, y + fm.ascent()), s);
+    DrawnOn(this);
     return TRUE;
 }
 
@@ -219,4 +245,5 @@ void CDC::FillSolidRect(LPCRECT lpRect, COLORREF clr)
                                      lpRect->bottom - lpRect->top),
                                ToQColor(clr));
     m_pPeer->clrBk = clr;
+    DrawnOn(this);
 }

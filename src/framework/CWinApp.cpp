@@ -13,6 +13,7 @@
 #include "framework/FwFrame.h"
 #include "framework/HelpEngine.h"
 #include "framework/SessionEnd.h"
+#include "framework/Toolkit.h"
 
 namespace {
 
@@ -90,6 +91,7 @@ BOOL AfxWinInit(int argc, char** argv)
             g_argv.push_back(s.data());
         g_argv.push_back(nullptr);
         g_argc = (int)g_argStore.size();
+        FwPrepareToolkit();
         g_pQApp = new QApplication(g_argc, g_argv.data());
         // The loop ends with the main window, not with the last window shown.
         QApplication::setQuitOnLastWindowClosed(false);

@@ -16,7 +16,8 @@
 
 struct HICON__ {
     QIcon icon;
-    QPixmap pixmap;   // the 32 x 32 picture (or the largest there is)
+    QPixmap pixmap;     // the 32 x 32 picture (or the largest there is)
+    QPixmap pixmap2x;   // the same drawn at twice the size, if there is one
 };
 
 // A font or a picture.
@@ -24,8 +25,18 @@ struct CGdiPeer {
     enum Kind { Font, Bitmap } kind = Font;
     QFont font;
     LOGFONT lf{};
-    QImage image;   // pictures: Format_RGB32
+    QImage image;     // pictures: Format_RGB32; its size is the picture's
+    QImage image2x;   // the picture drawn at twice the size, if there is one
 };
+
+// Screens of at least this many pixels a unit get the pictures drawn at
+// twice the size; their sizes and places stay those of the 1x pictures.
+constexpr qreal kFwHiDpiRatio = 1.5;
+// The icon's picture for a device of that pixel ratio.
+const QPixmap& FwIconPixmap(HICON hIcon, qreal dpr);
+// The pixel ratio of what the painter really paints on (a widget's painting
+// may be redirected, e.g. to a picture of the widget).
+qreal FwDeviceRatio(QPainter* p);
 
 // A device context: the painter of a widget being painted, a memory
 // context painting into its selected picture, or a window context that
@@ -49,9 +60,6 @@ void FwInitPaintDC(CDC* pDC, QPainter* p, QWidget* w);
 // Makes pDC a context of window w that measures with its font and draws nothing.
 void FwInitWindowDC(CDC* pDC, QWidget* w);
 
-// Decodes the bytes of a .bmp file: 1, 4, 8 and 24 bits per pixel,
-// uncompressed, RLE4 and RLE8. A null image when the bytes are no picture.
+// Decodes the bytes of a .bmp file (uncompressed or run-length encoded) to
+// Format_RGB32; a null image when the bytes are no picture.
 QImage FwDecodeBmp(const unsigned char* data, std::size_t size);
-// Decodes a device-independent bitmap without file header (pixel data
-// after the header and palette), of the given height (positive: bottom-up).
-QImage FwDecodeDib(const unsigned char* data, std::size_t size, int nHeightOverride = 0);

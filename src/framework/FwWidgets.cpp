@@ -537,7 +537,7 @@ void FwStatic::paintEvent(QPaintEvent* e)
     if (kind == SS_ICON) {
         QPainter p(this);
         if (m_hIcon)
-            m_hIcon->icon.paint(&p, QRect(0, 0, 32, 32));
+            p.drawPixmap(QRect(0, 0, 32, 32), FwIconPixmap(m_hIcon, FwDeviceRatio(&p)));
         return;
     }
     if (kind == SS_BLACKRECT) {

@@ -42,6 +42,16 @@ const BinaryResource* AfxFindIcon(UINT id)
     return g_pTable ? FindById(g_pTable->icons, g_pTable->nIcons, id) : nullptr;
 }
 
+const BinaryResource* AfxFindBitmap2x(UINT id)
+{
+    return g_pTable ? FindById(g_pTable->bitmaps2x, g_pTable->nBitmaps2x, id) : nullptr;
+}
+
+const BinaryResource* AfxFindIcon2x(UINT id)
+{
+    return g_pTable ? FindById(g_pTable->icons2x, g_pTable->nIcons2x, id) : nullptr;
+}
+
 const char* AfxFindStringUtf8(UINT id)
 {
     const StringTemplate* s = g_pTable ? FindById(g_pTable->strings, g_pTable->nStrings, id) : nullptr;

@@ -262,6 +262,10 @@ struct ResourceTable {
     const StringTemplate* strings; int nStrings;
     const BinaryResource* bitmaps; int nBitmaps;
     const BinaryResource* icons; int nIcons;
+    // The same pictures drawn at twice their size, by the same numbers, for
+    // screens of twice the density (none: the pictures are scaled).
+    const BinaryResource* bitmaps2x; int nBitmaps2x;
+    const BinaryResource* icons2x; int nIcons2x;
 };
 
 // The program hands its resources to the framework before anything else runs.
@@ -272,5 +276,7 @@ const MenuTemplate* AfxFindMenuTemplate(UINT id);
 const AccelTableTemplate* AfxFindAccelTable(UINT id);
 const BinaryResource* AfxFindBitmap(UINT id);
 const BinaryResource* AfxFindIcon(UINT id);
+const BinaryResource* AfxFindBitmap2x(UINT id);
+const BinaryResource* AfxFindIcon2x(UINT id);
 // The UTF-8 text of string nID, or nullptr.
 const char* AfxFindStringUtf8(UINT id);

@@ -12,3 +12,6 @@ const StringTemplate* TutorStrings(int* pCount);
 // picture generator at build time.
 const BinaryResource* TutorBitmaps(int* pCount);
 const BinaryResource* TutorIcons(int* pCount);
+// The same pictures at twice their size, by the same numbers.
+const BinaryResource* TutorBitmaps2x(int* pCount);
+const BinaryResource* TutorIcons2x(int* pCount);

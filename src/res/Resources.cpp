@@ -14,6 +14,8 @@ ResourceTable MakeTable()
     t.strings = TutorStrings(&t.nStrings);
     t.bitmaps = TutorBitmaps(&t.nBitmaps);
     t.icons = TutorIcons(&t.nIcons);
+    t.bitmaps2x = TutorBitmaps2x(&t.nBitmaps2x);
+    t.icons2x = TutorIcons2x(&t.nIcons2x);
     return t;
 }
 

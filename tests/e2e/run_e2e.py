@@ -14,6 +14,7 @@ import stat
 import struct
 import subprocess
 import sys
+import tempfile
 import time
 import traceback
 
@@ -177,8 +178,9 @@ def scenario_first_start(bin_dir, display, out_dir):
         # The letter drill of the first lesson.
         drill = next(c for c in course if c[0] == 1 and c[1] == 0)
         t.press(t.button(form, "Εκκίνηση"))
-        hands = t.find(form, lambda a: role(a) == "push button" and ":" in name(a)
-                       and name(a)[:1] in drill[2], "the hands display")
+        # An accented letter has no finger, so its name is the letter alone.
+        hands = t.find(form, lambda a: role(a) == "push button" and name(a)[:1] in drill[2]
+                       and (":" in name(a) or len(name(a)) == 1), "the hands display")
         time.sleep(0.5)
         done = 0
         first = next(c for c in course if c[0] == 1 and c[1] != 0)
@@ -295,8 +297,12 @@ def scenario_unreadable_register(bin_dir, display, out_dir):
 
 
 def scenario_exam(bin_dir, display, out_dir):
-    t = Tutor(bin_dir, display)
+    # Typed on a Greek layout, as a learner types it: xdotool then has to
+    # map only the accented letters onto a spare key.
+    xvfb, own_display = start_xvfb(["-noreset"])
+    t = Tutor(bin_dir, own_display)
     try:
+        subprocess.run(["setxkbmap", "-display", own_display, "gr"], check=True)
         with open(t.register_path, "wb") as f:
             f.write(player_register([("Μαρία", 0)]))
         exam = [c for c in read_course(t.course_path) if c[0] == 0]
@@ -323,6 +329,8 @@ def scenario_exam(bin_dir, display, out_dir):
     finally:
         t.stop()
         t.cleanup()
+        xvfb.kill()
+        xvfb.wait()
 
 
 def interrupted_lesson(bin_dir, display, interrupt):
@@ -339,8 +347,10 @@ def interrupted_lesson(bin_dir, display, interrupt):
         t.press(t.button(form, "Εκκίνηση"))
         nxt = t.button(form, "Επόμενη")
         wait_for(lambda: enabled(nxt), 5, "Next enabled")
-        t.press(nxt)
-        t.press(nxt)
+        lines = [c[2] for c in read_course(t.course_path) if c[0] == 1 and c[1] != 0]
+        for n in (0, 1):
+            t.press(nxt)
+            wait_for(lambda: line_to_copy(form) == lines[n], 10, "exercise %d on the form" % (n + 1))
         time.sleep(0.5)
         interrupt(t)
         recs = {r["name"]: r for r in Tutor.records(t.register())}
@@ -386,7 +396,8 @@ def scenario_installed(bin_dir, display, out_dir):
         subprocess.run(["cmake", "--install", build, "--prefix", prefix], check=True, stdout=subprocess.DEVNULL)
         launcher = os.path.join(prefix, "bin", "vostrel")
         check(os.path.islink(launcher), "a launcher in bin")
-        for f in ("share/applications/vostrel.desktop", "share/metainfo/vostrel.metainfo.xml",
+        for f in ("share/applications/io.github.vostrel.Vostrel.desktop",
+                  "share/metainfo/io.github.vostrel.Vostrel.metainfo.xml",
                   "share/icons/hicolor/32x32/apps/vostrel.png", "lib/vostrel/vostrel.dat", "lib/vostrel/vostrel.hlp"):
             check(os.path.exists(os.path.join(prefix, f)), "installed " + f)
         t.app_dir = os.path.join(prefix, "lib", "vostrel")
@@ -639,6 +650,16 @@ def scenario_greek_keyboard(bin_dir, display, out_dir):
         dialog_at(lambda: t.press(item("Κατάταξη....")), "Κατάταξη Βαθμολογίας", (0, 0), "Έξοδος")
         dialog_at(lambda: t.press(t.button(form, "Στόχοι...")), "Στόχοι", (0, 0), "Ακύρωση")
         dialog_at(lambda: t.press(item("Περί...")), "Περί", (34, 22), "OK")
+
+        # Under a Latin layout the menus' keys are the same.
+        subprocess.run(["setxkbmap", "-display", own_display, "us"], check=True)
+        time.sleep(0.5)
+        t.focus_window(TITLE)
+        for keys in (["F10"], ["Alt_L", "Down"]):
+            t.key(*keys)
+            wait_for(lambda: menu_open(t, "Εξάσκηση"), 5, "the menu Επιλογές after %r, Latin layout" % keys)
+            t.key("Escape", "Escape")
+            wait_for(lambda: not menu_open(t, "Εξάσκηση"), 5, "the menu closed")
         exit_with_yes(t, form)
         check(t.wait_exit() == 0, "the tutor ends normally")
     finally:
@@ -648,9 +669,69 @@ def scenario_greek_keyboard(bin_dir, display, out_dir):
         xvfb.wait()
 
 
+def scenario_wayland_keys(bin_dir, display, out_dir):
+    """The accelerators and the menus' keys under Wayland with a Greek
+    layout: the tutor a client of weston, which runs in an X server of its
+    own and takes the keys xdotool sends there."""
+    if not shutil.which("weston"):
+        print("weston is not installed: no run under Wayland", flush=True)
+        return
+    xvfb, own_display = start_xvfb(["-noreset"])
+    runtime = tempfile.mkdtemp(prefix="vostrel-wayland-")
+    weston = None
+    t = Tutor(bin_dir, own_display)
+    try:
+        subprocess.run(["setxkbmap", "-display", own_display, "gr"], check=True)
+        weston = subprocess.Popen(["weston", "--backend=x11-backend.so", "--shell=kiosk-shell.so",
+                                   "--socket=wayland-vostrel", "--width=1024", "--height=768", "--no-config"],
+                                  env=dict(os.environ, DISPLAY=own_display, XDG_RUNTIME_DIR=runtime),
+                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        t.wayland = os.path.join(runtime, "wayland-vostrel")
+        wait_for(lambda: os.path.exists(t.wayland), 10, "weston's socket")
+        with open(t.register_path, "wb") as f:
+            f.write(player_register([("Άννα", 35)]))
+        t.start()
+
+        def accept_player():
+            dlg = t.window(PLAYER, 20)
+            accept = t.button(dlg, "Αποδοχή")
+            wait_for(lambda: enabled(accept), 5, "Accept enabled")
+            t.press(accept)
+            t.gone(PLAYER)
+            dismiss_reminder(t)
+            form = main_form(t)
+            # The keyboard goes to the window under the pointer: the
+            # keyboard picture in the middle of the output, which does nothing.
+            t.mouse(512, 384)
+            t.click(1)
+            time.sleep(0.3)
+            return form
+
+        form = accept_player()
+        t.key("ctrl+Greek_nu")   # Ctrl+N
+        form = accept_player()
+        for keys in (["alt+Greek_epsilon"], ["F10"], ["Alt_L", "Down"]):
+            t.key(*keys)
+            wait_for(lambda: menu_open(t, "Εξάσκηση"), 5, "the menu Επιλογές after %r under Wayland" % keys)
+            t.key("Escape", "Escape")
+            wait_for(lambda: not menu_open(t, "Εξάσκηση"), 5, "the menu closed")
+        exit_with_yes(t, form)
+        check(t.wait_exit() == 0, "the tutor ends normally")
+    finally:
+        t.stop()
+        t.cleanup()
+        if weston is not None:
+            weston.terminate()
+            weston.wait()
+        shutil.rmtree(runtime, ignore_errors=True)
+        xvfb.kill()
+        xvfb.wait()
+
+
 SCENARIOS = [scenario_first_start, scenario_missing_course, scenario_read_only_register, scenario_unreadable_register,
              scenario_exam, scenario_session_end, scenario_display_lost, scenario_installed,
-             scenario_installed_for_a_class, scenario_lock_indicators, scenario_greek_keyboard]
+             scenario_installed_for_a_class, scenario_lock_indicators, scenario_greek_keyboard,
+             scenario_wayland_keys]
 
 
 def start_xvfb(extra=()):

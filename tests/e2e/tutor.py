@@ -127,6 +127,8 @@ class Tutor:
         self.app = None
         self.threads = []
         self.exe_override = None
+        self.wayland = None   # the compositor's socket, to run under Wayland
+        self.env = {}  # more of the environment, e.g. for a Wayland session
 
     # ------------------------------------------------------------ files
     @property
@@ -175,6 +177,11 @@ class Tutor:
         env.update(DISPLAY=self.display, XDG_CONFIG_HOME=self.config, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                    QT_ACCESSIBILITY="1", LANG="C.UTF-8", LC_ALL="C.UTF-8")
         env.pop("QT_QPA_PLATFORM", None)
+        if self.wayland:
+            # A client of a Wayland compositor, not of the X server.
+            env.pop("DISPLAY", None)
+            env.update(WAYLAND_DISPLAY=self.wayland, QT_QPA_PLATFORM="wayland")
+        env.update(self.env)
         self.proc = subprocess.Popen([self.exe_override or self.exe], env=env, cwd=self.work, stdout=subprocess.PIPE,
                                      stderr=subprocess.STDOUT)
         self.app = wait_for(self._find_app, 20, "the tutor on the accessibility bus")

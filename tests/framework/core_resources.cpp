@@ -84,6 +84,8 @@ const ResourceTable kTable = {
     kStrings, (int)(sizeof kStrings / sizeof kStrings[0]),
     kBitmaps, (int)(sizeof kBitmaps / sizeof kBitmaps[0]),
     nullptr, 0,
+    nullptr, 0,
+    nullptr, 0,
 };
 
 }  // namespace

@@ -59,6 +59,7 @@ const StringTemplate kStrings[] = {
 
 const ResourceTable kTable = {
     kDialogs, 1, kMenus, 1, kAccels, 1, kStrings, (int)(sizeof kStrings / sizeof kStrings[0]), nullptr, 0, nullptr, 0,
+    nullptr, 0, nullptr, 0,
 };
 
 const UINT kIndicators[] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};

@@ -24,10 +24,11 @@ const std::uint32_t kStandardPalette[16] = {
 };
 enum : std::uint8_t { kBlack = 0, kDarkYellow = 3, kLightGrey = 7, kDarkGrey = 8, kRed = 9, kGreen = 10, kYellow = 11, kWhite = 15 };
 
-DecodedPicture Bitmap(UINT id)
+// The bitmap, or its twin at twice the size (scale 2).
+DecodedPicture Bitmap(UINT id, int scale = 1)
 {
     DecodedPicture pic;
-    const BinaryResource* r = AfxFindBitmap(id);
+    const BinaryResource* r = scale == 2 ? AfxFindBitmap2x(id) : AfxFindBitmap(id);
     if (!r) {
         ADD_FAILURE() << "no bitmap " << id;
         return pic;
@@ -139,54 +140,64 @@ std::vector<Point> Fingertips()
 
 // Each fingertip point is the top pixel of a finger, and the 15 × 16 patch
 // that an arrow covers above it is bare ground, so that an arrow never cuts
-// into a neighbouring finger.
+// into a neighbouring finger; in the picture at twice the size each point
+// and patch are twice as far and as large.
 TEST(Pictures, HandsHaveAFingertipAtEveryPoint)
 {
-    const DecodedPicture hands = Bitmap(IDB_HANDS);
-    ASSERT_EQ(hands.width, 234);
-    const std::uint8_t ground = hands.At(0, 0);
-    EXPECT_EQ(ground, kLightGrey);
     const std::vector<Point> tips = Fingertips();
     ASSERT_EQ(tips.size(), 10u);
-    for (std::size_t f = 0; f < tips.size(); ++f) {
-        const Point p = tips[f];
-        SCOPED_TRACE("finger " + std::to_string(f + 1));
-        EXPECT_NE(hands.At(p.x, p.y), ground);
-        EXPECT_EQ(hands.At(p.x, p.y - 1), ground);
-        EXPECT_NE(hands.At(p.x, p.y + 3), ground);
-        for (int y = p.y - 16; y < p.y; ++y)
-            for (int x = p.x - 7; x < p.x + 8; ++x)
-                ASSERT_EQ(hands.At(x, y), ground) << "arrow patch at " << x << "," << y;
+    for (int s : {1, 2}) {
+        SCOPED_TRACE("scale " + std::to_string(s));
+        const DecodedPicture hands = Bitmap(IDB_HANDS, s);
+        ASSERT_EQ(hands.width, 234 * s);
+        ASSERT_EQ(hands.height, 150 * s);
+        const std::uint8_t ground = hands.At(0, 0);
+        EXPECT_EQ(ground, kLightGrey);
+        for (std::size_t f = 0; f < tips.size(); ++f) {
+            const Point p = {tips[f].x * s, tips[f].y * s};
+            SCOPED_TRACE("finger " + std::to_string(f + 1));
+            EXPECT_NE(hands.At(p.x, p.y), ground);
+            EXPECT_EQ(hands.At(p.x, p.y - 1), ground);
+            EXPECT_NE(hands.At(p.x, p.y + 3 * s), ground);
+            for (int y = p.y - 16 * s; y < p.y; ++y)
+                for (int x = p.x - 7 * s; x < p.x + 8 * s; ++x)
+                    ASSERT_EQ(hands.At(x, y), ground) << "arrow patch at " << x << "," << y;
+        }
+        // The hands are white with a black outline.
+        EXPECT_EQ(hands.At(tips[2].x * s, (tips[2].y + 20) * s), kWhite);
+        EXPECT_EQ(hands.At(tips[2].x * s, tips[2].y * s), kBlack);
     }
-    // The hands are white with a black outline.
-    EXPECT_EQ(hands.At(tips[2].x, tips[2].y + 20), kWhite);
-    EXPECT_EQ(hands.At(tips[2].x, tips[2].y), kBlack);
 }
 
 // Every letter key of the three rows lies exactly under its rectangle: the
 // key's light top-left and black bottom-right edges on the rectangle's
-// corners, and a blank face of one colour inside.
+// corners, and a blank face of one colour inside; at twice the size, under
+// the rectangle twice as large.
 TEST(Pictures, KeyboardLetterKeysUnderTheirRectangles)
 {
-    const DecodedPicture kb = Bitmap(IDB_KEYBOARD);
-    ASSERT_EQ(kb.width, 313);
     const int rowLeft[3] = {37, 42, 52}, rowTop[3] = {57, 77, 97}, keys[3] = {10, 9, 7};
-    const std::uint8_t face = kb.At(rowLeft[0] + 9, rowTop[0] + 9);
-    EXPECT_EQ(face, kLightGrey);
-    for (int r = 0; r < 3; ++r)
-        for (int k = 0; k < keys[r]; ++k) {
-            const int x = rowLeft[r] + 20 * k, y = rowTop[r];
-            SCOPED_TRACE("row " + std::to_string(r) + " key " + std::to_string(k));
-            EXPECT_EQ(kb.At(x, y), kWhite);
-            EXPECT_EQ(kb.At(x + 17, y + 17), kBlack);
-            EXPECT_EQ(kb.At(x + 17, y), kBlack);
-            EXPECT_EQ(kb.At(x, y + 17), kBlack);
-            EXPECT_NE(kb.At(x - 1, y + 9), face) << "gap before the key";
-            EXPECT_NE(kb.At(x + 18, y + 9), face) << "gap after the key";
-            for (int yy = y + 2; yy < y + 16; ++yy)
-                for (int xx = x + 2; xx < x + 16; ++xx)
-                    ASSERT_EQ(kb.At(xx, yy), face) << xx << "," << yy;
-        }
+    for (int s : {1, 2}) {
+        SCOPED_TRACE("scale " + std::to_string(s));
+        const DecodedPicture kb = Bitmap(IDB_KEYBOARD, s);
+        ASSERT_EQ(kb.width, 313 * s);
+        const std::uint8_t face = kb.At((rowLeft[0] + 9) * s, (rowTop[0] + 9) * s);
+        EXPECT_EQ(face, kLightGrey);
+        const int last = 18 * s - 1;
+        for (int r = 0; r < 3; ++r)
+            for (int k = 0; k < keys[r]; ++k) {
+                const int x = (rowLeft[r] + 20 * k) * s, y = rowTop[r] * s;
+                SCOPED_TRACE("row " + std::to_string(r) + " key " + std::to_string(k));
+                EXPECT_EQ(kb.At(x, y), kWhite);
+                EXPECT_EQ(kb.At(x + last, y + last), kBlack);
+                EXPECT_EQ(kb.At(x + last, y), kBlack);
+                EXPECT_EQ(kb.At(x, y + last), kBlack);
+                EXPECT_NE(kb.At(x - 1, y + 9 * s), face) << "gap before the key";
+                EXPECT_NE(kb.At(x + last + 1, y + 9 * s), face) << "gap after the key";
+                for (int yy = y + 2 * s; yy < y + 16 * s; ++yy)
+                    for (int xx = x + 2 * s; xx < x + 16 * s; ++xx)
+                        ASSERT_EQ(kb.At(xx, yy), face) << xx << "," << yy;
+            }
+    }
 }
 
 TEST(Pictures, IconsAreThirtyTwoSquareWithMasks)
@@ -247,19 +258,26 @@ TEST(Pictures, EmbeddedBytesAreTheGeneratorsAndRepeatable)
         {true, IDR_MAINFRAME, "app.ico"},             {true, IDI_MOOD1, "face_straight.ico"},
         {true, IDI_MOOD2, "face_smile.ico"},          {true, IDI_MOOD3, "face_laugh.ico"},
     };
+    const auto embedded = [](bool icon, UINT id, bool twice) {
+        return twice ? (icon ? AfxFindIcon2x(id) : AfxFindBitmap2x(id)) : (icon ? AfxFindIcon(id) : AfxFindBitmap(id));
+    };
     for (const char* run : {"a", "b"}) {
         const std::string cmd = "\"" + tool.string() + "\" \"" + (dir / run / "p").string() + "\" \"" +
                                 (dir / run / "i").string() + "\" \"" + (dir / run / "v").string() + "\"";
         ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
     }
-    for (const auto& f : files) {
-        SCOPED_TRACE(f.file);
-        const BinaryResource* r = f.icon ? AfxFindIcon(f.id) : AfxFindBitmap(f.id);
-        ASSERT_NE(r, nullptr);
-        const std::vector<unsigned char> embedded(r->data, r->data + r->size);
-        EXPECT_EQ(ReadFile(dir / "a" / "p" / f.file), embedded);
-        EXPECT_EQ(ReadFile(dir / "b" / "p" / f.file), embedded);
-    }
+    for (const auto& f : files)
+        for (bool twice : {false, true}) {
+            std::string file = f.file;
+            if (twice)
+                file.insert(file.rfind('.'), "@2x");
+            SCOPED_TRACE(file);
+            const BinaryResource* r = embedded(f.icon, f.id, twice);
+            ASSERT_NE(r, nullptr);
+            const std::vector<unsigned char> bytes(r->data, r->data + r->size);
+            EXPECT_EQ(ReadFile(dir / "a" / "p" / file), bytes);
+            EXPECT_EQ(ReadFile(dir / "b" / "p" / file), bytes);
+        }
     for (int size : {32, 48, 64, 128}) {
         const std::string name = "vostrel-" + std::to_string(size) + ".png";
         const std::vector<unsigned char> png = ReadFile(dir / "a" / "i" / name);

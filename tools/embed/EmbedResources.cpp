@@ -1,6 +1,7 @@
 // Writes a C++ source that holds files as byte arrays and lists them as the
-// program's bitmaps and icons:
+// program's bitmaps and icons, and their pictures at twice the size:
 //   tutor_embed <output.cpp> bitmap:<id>:<file> ... icon:<id>:<file> ...
+//               bitmap2x:<id>:<file> ... icon2x:<id>:<file> ...
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -11,7 +12,7 @@
 namespace {
 
 struct Entry {
-    std::string kind;  // "bitmap" or "icon"
+    std::string kind;  // "bitmap", "icon", "bitmap2x" or "icon2x"
     unsigned id;
     std::string path;
     std::vector<unsigned char> bytes;
@@ -26,7 +27,7 @@ bool Parse(const std::string& arg, Entry& e)
     e.kind = arg.substr(0, a);
     e.id = static_cast<unsigned>(std::stoul(arg.substr(a + 1, b - a - 1)));
     e.path = arg.substr(b + 1);
-    if (e.kind != "bitmap" && e.kind != "icon")
+    if (e.kind != "bitmap" && e.kind != "icon" && e.kind != "bitmap2x" && e.kind != "icon2x")
         return false;
     std::ifstream in(e.path, std::ios::binary);
     if (!in)
@@ -83,6 +84,8 @@ int main(int argc, char** argv)
     }
     Table(out, entries, "bitmap", "Bitmaps");
     Table(out, entries, "icon", "Icons");
+    Table(out, entries, "bitmap2x", "Bitmaps2x");
+    Table(out, entries, "icon2x", "Icons2x");
     out << "\n}  // namespace\n";
 
     // Rewrite the output only when it changes, so that nothing rebuilds needlessly.

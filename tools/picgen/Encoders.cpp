@@ -206,7 +206,7 @@ Bytes EncodeIco(const IndexedImage& img)
         for (int x = 0; x < img.Width(); ++x)
             if (img.Transparent(x, y)) {
                 row[x / 8] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
-                colours.Set(x, y, kBlack);  // black under the mask leaves the screen as it is
+                colours.SetPixel(x, y, kBlack);  // black under the mask leaves the screen as it is
             }
         mask.insert(mask.end(), row.begin(), row.end());
     }

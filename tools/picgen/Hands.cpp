@@ -68,9 +68,9 @@ Sdf NailShape(PixelPoint tip, const Finger& f, int side)
 
 }  // namespace
 
-IndexedImage DrawHands()
+IndexedImage DrawHands(int scale)
 {
-    IndexedImage img(kWidth, kHeight, kLightGrey);
+    IndexedImage img(kWidth, kHeight, kLightGrey, scale);
     Scene scene;
     scene.AddOutlined(HandShape(1), kWhite);
     scene.AddOutlined(HandShape(-1), kWhite);

@@ -1,6 +1,7 @@
 // The keyboard seen from above: a dark case with grey keys; the function
 // row, the digit row, three letter rows and the space-bar row.
 #include <string_view>
+#include <vector>
 
 #include "Pictures.h"
 #include "PixelFont.h"
@@ -33,14 +34,29 @@ void Key(IndexedImage& img, int x, int y, int w, std::string_view label = {})
 // left (dir -1) or right (dir 1), with a bar at its point when barred.
 void Arrow(IndexedImage& img, int x, int y, int length, int head, int dir, bool barred)
 {
-    for (int i = 0; i < length; ++i)
-        img.Set(x - dir * i, y, kBlack);
-    for (int i = 1; i <= head; ++i) {
-        img.Set(x - dir * i, y - i, kBlack);
-        img.Set(x - dir * i, y + i, kBlack);
+    if (img.Scale() == 1) {
+        for (int i = 0; i < length; ++i)
+            img.Set(x - dir * i, y, kBlack);
+        for (int i = 1; i <= head; ++i) {
+            img.Set(x - dir * i, y - i, kBlack);
+            img.Set(x - dir * i, y + i, kBlack);
+        }
+        if (barred)
+            img.VLine(x + dir, y - head, y + head, kBlack);
+        return;
     }
+    // Larger: the same lines as strokes through the pixel centres.
+    auto c = [](int px, int py) { return Vec{px + 0.5, py + 0.5}; };
+    std::vector<Sdf> strokes = {
+        Capsule(c(x, y), c(x - dir * (length - 1), y), 0.5),
+        Capsule(c(x, y), c(x - dir * head, y - head), 0.5),
+        Capsule(c(x, y), c(x - dir * head, y + head), 0.5),
+    };
     if (barred)
-        img.VLine(x + dir, y - head, y + head, kBlack);
+        strokes.push_back(Box(x + dir, y - head, x + dir + 1, y + head + 1));
+    Scene scene;
+    scene.Add(Union(strokes), kBlack);
+    scene.Paint(img);
 }
 
 }  // namespace
@@ -56,9 +72,9 @@ void DrawRaisedKey(IndexedImage& img, int x, int y, int w, int h, std::uint8_t f
     img.VLine(x + w - 1, y, y + h - 1, kBlack);
 }
 
-IndexedImage DrawKeyboard()
+IndexedImage DrawKeyboard(int scale)
 {
-    IndexedImage img(kWidth, kHeight, kLightGrey);
+    IndexedImage img(kWidth, kHeight, kLightGrey, scale);
 
     // The case, with rounded corners, a black rim and a light upper-left edge.
     Scene caseScene;

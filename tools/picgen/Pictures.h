@@ -24,11 +24,12 @@ inline constexpr int kRowKeys[3] = {10, 9, 7};
 inline constexpr int kKeyPitch = 20;
 inline constexpr int kKeySize = 18;
 
-IndexedImage DrawKeyboard();      // 313 × 149
-IndexedImage DrawKeyCap();        // 18 × 18, raised, yellow
-IndexedImage DrawKeyCapDown();    // 18 × 18, pressed, dark yellow
-IndexedImage DrawHands();         // 234 × 150
-IndexedImage DrawArrow(std::uint8_t colour);  // 15 × 16, pointing down
+// Each picture in units of its 1× size (given here), at a scale of 1 or 2.
+IndexedImage DrawKeyboard(int scale = 1);      // 313 × 149
+IndexedImage DrawKeyCap(int scale = 1);        // 18 × 18, raised, yellow
+IndexedImage DrawKeyCapDown(int scale = 1);    // 18 × 18, pressed, dark yellow
+IndexedImage DrawHands(int scale = 1);         // 234 × 150
+IndexedImage DrawArrow(std::uint8_t colour, int scale = 1);  // 15 × 16, pointing down
 
 // The icons as scenes of 32 × 32 units.
 enum class Face { Straight, Smile, Laugh };

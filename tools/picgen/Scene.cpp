@@ -134,34 +134,42 @@ Sdf Translate(Sdf s, Vec d)
 
 void Scene::Paint(IndexedImage& img) const
 {
-    const int w = img.Width(), h = img.Height();
+    const int w = img.Width(), h = img.Height(), scale = img.Scale();
     std::vector<std::uint8_t> mask(static_cast<std::size_t>(w) * h);
     for (const Layer& layer : m_layers) {
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
-                mask[static_cast<std::size_t>(y) * w + x] = layer.shape({x + 0.5, y + 0.5}) <= 0 ? 1 : 0;
+                mask[static_cast<std::size_t>(y) * w + x] =
+                    layer.shape({(x + 0.5) / scale, (y + 0.5) / scale}) <= 0 ? 1 : 0;
         auto in = [&](int x, int y) {
             if (x < 0 || y < 0 || x >= w || y >= h)
                 return true;
             return mask[static_cast<std::size_t>(y) * w + x] != 0;
         };
+        // An outline one unit wide: a pixel with a pixel outside the shape
+        // within one unit straight up, down, left or right.
+        auto edge = [&](int x, int y) {
+            for (int d = 1; d <= scale; ++d)
+                if (!in(x - d, y) || !in(x + d, y) || !in(x, y - d) || !in(x, y + d))
+                    return true;
+            return false;
+        };
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
                 if (!in(x, y))
                     continue;
-                const bool edge = !in(x - 1, y) || !in(x + 1, y) || !in(x, y - 1) || !in(x, y + 1);
-                img.Set(x, y, layer.outlined && edge ? layer.outline : layer.fill);
-                img.SetTransparent(x, y, false);
+                img.SetPixel(x, y, layer.outlined && edge(x, y) ? layer.outline : layer.fill);
+                img.SetPixelTransparent(x, y, false);
             }
     }
 }
 
-IndexedImage Scene::RenderIcon(int width, int height) const
+IndexedImage Scene::RenderIcon(int width, int height, int scale) const
 {
-    IndexedImage img(width, height, kBlack);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            img.SetTransparent(x, y, true);
+    IndexedImage img(width, height, kBlack, scale);
+    for (int y = 0; y < img.Height(); ++y)
+        for (int x = 0; x < img.Width(); ++x)
+            img.SetPixelTransparent(x, y, true);
     Paint(img);
     return img;
 }

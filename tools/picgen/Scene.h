@@ -48,13 +48,14 @@ public:
         m_layers.push_back({std::move(shape), fill, true, outline});
     }
 
-    // One sample at each pixel centre; outline pixels are the shape's pixels
-    // with a 4-neighbour outside it (a neighbour beyond the picture's edge
-    // counts as inside). Pixels no layer covers keep img's content.
+    // One sample at each pixel centre, in the picture's units; outline
+    // pixels are the shape's pixels with a pixel outside it within one unit
+    // up, down, left or right (beyond the picture's edge counts as inside).
+    // Pixels no layer covers keep img's content.
     void Paint(IndexedImage& img) const;
-    // Like Paint on a picture of the scene's size (width × height units) that
-    // starts transparent.
-    IndexedImage RenderIcon(int width, int height) const;
+    // Like Paint on a picture of the scene's size (width × height units, at
+    // the given scale) that starts transparent.
+    IndexedImage RenderIcon(int width, int height, int scale = 1) const;
     // size × size pixels for width units of the scene, samples × samples a
     // pixel, outlines outlinePx pixels wide; uncovered pixels transparent.
     RgbaImage RenderSmooth(int size, double width, int samples, double outlinePx) const;

@@ -1,6 +1,8 @@
 // The picture generator: draws every picture of the program and writes it
-// into the given directory as .bmp and .ico files, the application icon also
-// as PNG files for the desktop, and an enlarged preview of each picture.
+// into the given directory as .bmp and .ico files, each also at twice its
+// size for screens of twice the density (name@2x.bmp, name@2x.ico), the
+// application icon also as PNG files for the desktop, and an enlarged
+// preview of each picture.
 // The output depends on nothing but this program: every run gives the same
 // bytes.
 #include <cstdio>
@@ -41,15 +43,16 @@ int main(int argc, char** argv)
     struct Bitmap {
         const char* name;
         IndexedImage img;
+        IndexedImage img2x;
         bool rle;
     };
     const Bitmap bitmaps[] = {
-        {"keyboard", DrawKeyboard(), true},
-        {"keycap", DrawKeyCap(), false},
-        {"keycap_down", DrawKeyCapDown(), false},
-        {"hands", DrawHands(), true},
-        {"arrow_green", DrawArrow(kGreen), false},
-        {"arrow_red", DrawArrow(kRed), false},
+        {"keyboard", DrawKeyboard(), DrawKeyboard(2), true},
+        {"keycap", DrawKeyCap(), DrawKeyCap(2), false},
+        {"keycap_down", DrawKeyCapDown(), DrawKeyCapDown(2), false},
+        {"hands", DrawHands(), DrawHands(2), true},
+        {"arrow_green", DrawArrow(kGreen), DrawArrow(kGreen, 2), false},
+        {"arrow_red", DrawArrow(kRed), DrawArrow(kRed, 2), false},
     };
     struct Icon {
         const char* name;
@@ -66,11 +69,16 @@ int main(int argc, char** argv)
     for (const Bitmap& b : bitmaps) {
         ok &= Write(pictures / (std::string(b.name) + ".bmp"), EncodeBmp(b.img, b.rle));
         ok &= Write(preview / (std::string(b.name) + ".png"), EncodePng(ToRgba(b.img, b.img.Width() > 100 ? 3 : 8)));
+        ok &= Write(pictures / (std::string(b.name) + "@2x.bmp"), EncodeBmp(b.img2x, b.rle));
+        ok &= Write(preview / (std::string(b.name) + "@2x.png"), EncodePng(ToRgba(b.img2x, b.img.Width() > 100 ? 1 : 4)));
     }
     for (const Icon& i : iconScenes) {
         const IndexedImage img = i.scene.RenderIcon(32, 32);
         ok &= Write(pictures / (std::string(i.name) + ".ico"), EncodeIco(img));
         ok &= Write(preview / (std::string(i.name) + ".png"), EncodePng(ToRgba(img, 8)));
+        const IndexedImage img2x = i.scene.RenderIcon(32, 32, 2);
+        ok &= Write(pictures / (std::string(i.name) + "@2x.ico"), EncodeIco(img2x));
+        ok &= Write(preview / (std::string(i.name) + "@2x.png"), EncodePng(ToRgba(img2x, 4)));
     }
     // All the small pictures side by side, for a person to look at.
     IndexedImage sheet(4 * 34 + 2 * 17 + 2 * 20 + 2, 34, kLightGrey);
@@ -80,7 +88,7 @@ int main(int argc, char** argv)
         for (int yy = 0; yy < 32; ++yy)
             for (int xx = 0; xx < 32; ++xx)
                 if (img.Transparent(xx, yy))
-                    img.Set(xx, yy, kLightGrey);
+                    img.SetPixel(xx, yy, kLightGrey);
         sheet.Blit(img, x, 1);
         x += 34;
     }
