@@ -23,6 +23,7 @@ import sys
 import tempfile
 import time
 import traceback
+import unicodedata
 
 import pyatspi
 
@@ -114,6 +115,16 @@ def check_fixed_size(t, title):
     lo, hi = wait_for(lambda: (lambda s: s if s[0] and s[1] else None)(toplevel_sizes(t.protocol_log, title)),
                       10, "the size limits of %r" % title)
     check(lo == hi and lo[0] > 300 and lo[1] > 200, "%r is fixed-size: min %r, max %r" % (title, lo, hi))
+
+
+def type_letter(t, letter):
+    """A letter as learners type it: an accented vowel with the accent key
+    first (a dead key on the Greek layout), then the vowel."""
+    parts = unicodedata.normalize("NFD", letter)
+    if len(parts) == 2 and parts[1] == "\u0301":
+        t.key("dead_acute")
+        letter = parts[0]
+    t.type(letter, delay=60)
 
 
 def set_text(acc, text):
@@ -213,17 +224,20 @@ def scenario_keyboard_drill(bin_dir, out_dir):
         hands = t.find(form, lambda a: role(a) == "push button" and ":" in name(a)
                        and name(a)[:1] in drill[2], "the hands display")
         judged = 0
+        letters = []
         deadline = time.time() + 90
         while line_to_copy(form) != first[2] and time.time() < deadline:
             letter = name(hands)[:1]
-            t.type(letter, delay=60)
+            letters.append(letter)
+            type_letter(t, letter)
             try:
                 wait_for(lambda: name(hands)[:1] != letter or line_to_copy(form) == first[2], 3,
                          "the next drill letter")
                 judged += 1
             except Failure:
                 pass  # the same letter drawn again, or a key lost: type it once more
-        check(line_to_copy(form) == first[2], "the drill ends and the first line follows (%d keys judged)" % judged)
+        check(line_to_copy(form) == first[2], "the drill ends and the first line follows (%d keys judged, "
+              "letters shown %r, the hands now %r)" % (judged, "".join(letters[-12:]), name(hands)))
         check(judged >= max(drill[3], 1) // 2, "the drill's keys were judged: %d" % judged)
         os.makedirs(out_dir, exist_ok=True)
         t.screenshot(os.path.join(out_dir, "e2e-wayland.png"))
