@@ -5,13 +5,15 @@ with the shipped course and with a generated course of 200,000 lines whose
 typed lesson is the last. Prints the CPU a key of each program and of the X
 server, and their ratios.
 
-    bench/run_keys_x.py --build build [--tutor path/to/vostrel] [--rounds 3]
+    bench/run_keys_x.py --build build [--tutor path/to/vostrel] [--rounds 3] [--syscalls]
 """
 
 import argparse
 import os
 import statistics
+import subprocess
 import sys
+import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -46,18 +48,34 @@ def large_course(lines):
     return body, lesson
 
 
-def measure(disp, prog, delay):
-    """Types the line but its last key; returns CPU ns a key of the program and of the X server."""
+def measure(disp, prog, delay, syscalls=False):
+    """Types the line but its last key; returns CPU ns a key of the program
+    and of the X server, or with syscalls the program's system calls a key
+    (strace -c, which slows the program: no CPU figures then)."""
     prog.start(disp)
     pid = prog.proc.pid
     if isinstance(prog, Tutor):
         disp.key("space")          # Start has the focus
         settle(pid)
+    tracer = None
+    if syscalls:
+        out = tempfile.mktemp(prefix="vostrel-strace-")
+        tracer = subprocess.Popen(["strace", "-f", "-c", "-o", out, "-p", str(pid)], stdout=subprocess.DEVNULL,
+                                  stderr=subprocess.DEVNULL)
+        time.sleep(0.5)
     t0, x0 = cpu_ns(pid), cpu_ns(disp.pid)
     disp.type(LINE[:-1], delay)
     settle(pid)
     t1, x1 = cpu_ns(pid), cpu_ns(disp.pid)
     keys = len(LINE) - 1
+    if tracer:
+        tracer.send_signal(2)
+        tracer.wait()
+        with open(out) as f:
+            total = [ln.split() for ln in f if ln.split()[-1:] == ["total"]]
+        os.unlink(out)
+        t1, t0 = (int(total[0][3]) if total else 0) * 1e6, 0
+        x1 = x0
     if isinstance(prog, Tutor):
         # The last key completes the line and brings up the goal feedback:
         # proof that no key went missing.
@@ -85,6 +103,8 @@ def main():
     ap.add_argument("--rounds", type=int, default=3)
     ap.add_argument("--delay", type=int, default=25, help="ms between keys")
     ap.add_argument("--lines", type=int, default=200000)
+    ap.add_argument("--syscalls", action="store_true",
+                    help="count the programs' system calls a key (strace) instead of their CPU")
     args = ap.parse_args()
     exe = args.tutor or os.path.join(args.build, "bin", "vostrel")
     bare_exe = os.path.join(args.build, "bench", "bare_qt")
@@ -103,9 +123,13 @@ def main():
         for r in range(args.rounds):
             for name, prog in (("tutor shipped", tutors["shipped"]), ("bare line edit", bare),
                                ("tutor 200k", tutors["200k"]), ("bare line edit", bare)):
-                res[name].append(measure(disp, prog, args.delay))
-                print("round %d %-15s %.3f ms a key, X server %.3f ms" % (
-                    r + 1, name, res[name][-1][0] / 1e6, res[name][-1][1] / 1e6), flush=True)
+                res[name].append(measure(disp, prog, args.delay, args.syscalls))
+                if args.syscalls:
+                    print("round %d %-15s %.1f system calls a key" % (r + 1, name, res[name][-1][0] / 1e6),
+                          flush=True)
+                else:
+                    print("round %d %-15s %.3f ms a key, X server %.3f ms" % (
+                        r + 1, name, res[name][-1][0] / 1e6, res[name][-1][1] / 1e6), flush=True)
     finally:
         for t in tutors.values():
             t.cleanup()
@@ -115,6 +139,10 @@ def main():
     med = {k: (statistics.median(a for a, _ in v) / 1e6, statistics.median(b for _, b in v) / 1e6)
            for k, v in res.items()}
     print()
+    if args.syscalls:
+        for k, (a, _) in med.items():
+            print("%-15s %6.1f system calls a key" % (k, a))
+        return 0
     print("%-15s %12s %14s" % ("median", "CPU a key", "X server a key"))
     for k, (a, b) in med.items():
         print("%-15s %9.3f ms %11.3f ms" % (k, a, b))

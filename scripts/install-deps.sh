@@ -8,7 +8,8 @@ PKGS="build-essential cmake ninja-build pkg-config git
  xvfb xauth xdotool x11-utils x11-xkb-utils strace imagemagick python3 python3-pyatspi at-spi2-core dbus dbus-x11
  hunspell-el
  dpkg-dev lintian desktop-file-utils appstream man-db debconf-utils
- qt6-wayland weston"
+ qt6-wayland weston
+ libsqlite3-dev qt6-charts-dev libqt6opengl6-dev"
 missing=""
 for p in $PKGS; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

@@ -12,6 +12,7 @@ BEGIN_MESSAGE_MAP(CTypingFrame, CFrameWnd)
     ON_COMMAND(ID_EXAM, OnExam)
     ON_UPDATE_COMMAND_UI(ID_EXAM, OnUpdateExam)
     ON_COMMAND(ID_RANKING, OnRanking)
+    ON_COMMAND(ID_PROGRESS, OnProgress)
 END_MESSAGE_MAP()
 
 static const UINT indicators[] = {
@@ -60,6 +61,12 @@ void CTypingFrame::OnRanking()
 {
     if (CView* pView = GetActiveView())
         pView->PostMessage(WM_TUTOR_RANKING, 0, 0);
+}
+
+void CTypingFrame::OnProgress()
+{
+    if (CView* pView = GetActiveView())
+        pView->PostMessage(WM_TUTOR_PROGRESS, 0, 0);
 }
 
 // Check marks follow the view's mode: 0 practice, 1 exam; any other answer

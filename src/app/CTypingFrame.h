@@ -20,5 +20,6 @@ public:
     void OnExam();
     void OnUpdateExam(CCmdUI* pCmdUI);
     void OnRanking();
+    void OnProgress();
     DECLARE_MESSAGE_MAP()
 };

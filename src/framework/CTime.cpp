@@ -1,4 +1,5 @@
 // Time values in whole seconds, the clock and the clock seam of the tests.
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 
@@ -23,6 +24,14 @@ std::int64_t AfxGetClockSeconds()
     if (ClockSlot())
         return ClockSlot()();
     return (std::int64_t)std::time(nullptr);
+}
+
+std::int64_t AfxGetTickCount()
+{
+    if (ClockSlot())
+        return ClockSlot()() * 1000;
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
 CTime CTime::GetCurrentTime() { return CTime(AfxGetClockSeconds()); }

@@ -174,6 +174,9 @@ private:
 
 // The seconds of the system clock; tests may replace the clock (afxtest.h).
 std::int64_t AfxGetClockSeconds();
+// Milliseconds of a steady clock for key timings; with a test clock set,
+// that clock's seconds times 1000.
+std::int64_t AfxGetTickCount();
 
 // ---------------------------------------------------------------- C run time
 // The program's pseudo-random generator: a 32-bit state starting at 1,

@@ -92,6 +92,27 @@ const DlgItemTemplate kRanking[] = {
     {IDC_RANKING_LIST, DlgItemClass::ListBox, WS_CHILD | WS_VISIBLE | LBS_NOTIFY | LBS_USETABSTOPS | LBS_NOINTEGRALHEIGHT | WS_BORDER | WS_VSCROLL | WS_TABSTOP, 5, 5, 150, 110, ""},
 };
 
+// Progress of the current player. The chart, the heat map and the tables
+// are made in the place of their placeholders.
+const DlgItemTemplate kProgress[] = {
+    {IDC_PROGRESS_CHART, DlgItemClass::Static, WS_CHILD | WS_VISIBLE | SS_LEFT, 5, 5, 410, 110, ""},  // chart
+    {IDC_PROGRESS_HEATMAP, DlgItemClass::Static, WS_CHILD | WS_VISIBLE | SS_LEFT, 5, 120, 180, 86, ""},  // heat map
+    {IDC_PROGRESS_KEYS, DlgItemClass::Static, WS_CHILD | WS_VISIBLE | SS_LEFT, 190, 120, 125, 86, ""},  // keys table
+    {IDC_PROGRESS_CONFUSED, DlgItemClass::Static, WS_CHILD | WS_VISIBLE | SS_LEFT, 320, 120, 95, 86, ""},  // confused keys
+    {IDC_PROGRESS_SUMMARY, DlgItemClass::Static, WS_CHILD | WS_VISIBLE | SS_LEFT, 5, 210, 410, 10, ""},  // lessons, best exam
+    {IDC_WEAK_DRILL, DlgItemClass::Button, WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON | WS_TABSTOP, 5, 226, 100, 14, "Εξάσκηση στα &δύσκολα"},
+    {IDC_CLASS_REPORT, DlgItemClass::Button, WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON | WS_TABSTOP, 110, 226, 80, 14, "&Αναφορά τάξης..."},
+    {IDOK, DlgItemClass::Button, WS_CHILD | WS_VISIBLE | BS_DEFPUSHBUTTON | WS_TABSTOP, 335, 226, 80, 14, "&Κλείσιμο"},
+};
+
+// The class report for the teacher.
+const DlgItemTemplate kClassReport[] = {
+    {IDC_REPORT_TABLE, DlgItemClass::Static, WS_CHILD | WS_VISIBLE | SS_LEFT, 5, 5, 400, 150, ""},  // table
+    {IDC_REPORT_EXPORT, DlgItemClass::Button, WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON | WS_TABSTOP, 5, 161, 80, 14, "&Εξαγωγή CSV..."},
+    {IDC_REPORT_PRINT, DlgItemClass::Button, WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON | WS_TABSTOP, 90, 161, 80, 14, "Ε&κτύπωση..."},
+    {IDOK, DlgItemClass::Button, WS_CHILD | WS_VISIBLE | BS_DEFPUSHBUTTON | WS_TABSTOP, 325, 161, 80, 14, "&Κλείσιμο"},
+};
+
 template <std::size_t N>
 constexpr int Count(const DlgItemTemplate (&)[N])
 {
@@ -105,6 +126,8 @@ const DlgTemplate kDialogs[] = {
     {IDD_GOALS, kModal, 0, 0, 141, 73, "Στόχοι", kFont, kPointSize, kGoals, Count(kGoals)},
     {IDD_REMINDER, kModal, 0, 0, 251, 123, "Θυμηθείτε...", kFont, kPointSize, kReminder, Count(kReminder)},
     {IDD_RANKING, kModal, 0, 0, 161, 138, "Κατάταξη Βαθμολογίας", kFont, kPointSize, kRanking, Count(kRanking)},
+    {IDD_PROGRESS, kModal, 0, 0, 420, 245, "Πρόοδος", kFont, kPointSize, kProgress, Count(kProgress)},
+    {IDD_CLASS_REPORT, kModal, 0, 0, 410, 180, "Αναφορά τάξης", kFont, kPointSize, kClassReport, Count(kClassReport)},
 };
 
 }  // namespace

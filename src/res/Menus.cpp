@@ -12,6 +12,7 @@ const MenuItemTemplate kMainMenu[] = {
     {MenuItemKind::Item, ID_EXAM, "Εξέ&ταση"},
     {MenuItemKind::Separator, 0, nullptr},
     {MenuItemKind::Item, ID_RANKING, "&Κατάταξη...."},
+    {MenuItemKind::Item, ID_PROGRESS, "&Πρόοδος..."},
     {MenuItemKind::Separator, 0, nullptr},
     {MenuItemKind::Item, ID_APP_EXIT, "Έ&ξοδος"},
     {MenuItemKind::EndPopup, 0, nullptr},
@@ -42,6 +43,7 @@ const AccelTemplate kMainAccel[] = {
     {FVIRTKEY | FSHIFT, VK_F6, ID_PREV_PANE},  // Shift+F6
     {FVIRTKEY | FSHIFT, VK_F1, ID_CONTEXT_HELP},  // Shift+F1
     {FVIRTKEY, VK_F1, ID_HELP},  // F1
+    {FVIRTKEY | FCONTROL, 'P', ID_PROGRESS},  // Ctrl+P
 };
 
 const AccelTableTemplate kAccels[] = {

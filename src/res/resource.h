@@ -12,6 +12,8 @@
 #define IDD_GOALS 103
 #define IDD_REMINDER 104
 #define IDD_RANKING 105
+#define IDD_PROGRESS 110
+#define IDD_CLASS_REPORT 111
 
 #define IDI_MOOD1 108   // straight mouth
 #define IDI_MOOD2 109   // smile
@@ -61,11 +63,24 @@
 #define IDC_GOAL_ACCURACY_EDIT 200
 // Dialog 105
 #define IDC_RANKING_LIST 109
+// Dialog 110
+#define IDC_PROGRESS_CHART 140
+#define IDC_PROGRESS_HEATMAP 141
+#define IDC_PROGRESS_KEYS 142
+#define IDC_PROGRESS_CONFUSED 143
+#define IDC_PROGRESS_SUMMARY 144
+#define IDC_WEAK_DRILL 145
+#define IDC_CLASS_REPORT 146
+// Dialog 111
+#define IDC_REPORT_TABLE 150
+#define IDC_REPORT_EXPORT 151
+#define IDC_REPORT_PRINT 152
 
 // Menu commands
 #define ID_PRACTICE 32768
 #define ID_EXAM 32769
 #define ID_RANKING 32772
+#define ID_PROGRESS 32780
 
 // Strings
 #define IDS_REGISTER_FILE 144
@@ -84,6 +99,29 @@
 // 220-224: the help window's texts, numbered by the framework
 // (AFX_IDS_HELP_TITLE and the following in framework/afxres.h).
 #define IDS_FINGERTIPS 256
+#define IDS_HISTORY_FILE 260
+#define IDS_HISTORY_FAILED 261
+#define IDS_LATIN_LAYOUT 262
+#define IDS_DRILL_REMAINING 263
+#define IDS_PROGRESS_ACCURACY 264
+#define IDS_PROGRESS_SPEED 265
+#define IDS_PROGRESS_GOAL_ACCURACY 266
+#define IDS_PROGRESS_GOAL_SPEED 267
+#define IDS_PROGRESS_KEY_COLUMNS 268
+#define IDS_PROGRESS_CONFUSED_COLUMNS 269
+#define IDS_PROGRESS_SUMMARY 270
+#define IDS_REPORT_COLUMNS 271
+#define IDS_REPORT_TITLE 272
+#define IDS_REPORT_CSV_FILTER 273
+#define IDS_REPORT_SAVE_FAILED 274
+#define IDS_PROGRESS_NO_WEAK_KEYS 275
+#define IDS_PROGRESS_KEY_TIP 276
+#define IDS_PROGRESS_SLOW 277
+#define IDS_PROGRESS_CHART_NAME 278
+#define IDS_PROGRESS_HEATMAP_NAME 279
+#define IDS_REPORT_PRINT_FAILED 280
+#define IDS_REPORT_CSV_NAME 281
+#define IDS_PROGRESS_SPACE 283
 // Names for screen readers; the face's three levels and the ten fingers
 // follow each other.
 #define IDS_NAME_LINE 300
@@ -110,6 +148,7 @@
 #define WM_TUTOR_GETMODE (WM_USER + 103)   // 1127
 #define WM_TUTOR_REMIND (WM_USER + 104)    // 1128
 #define WM_TUTOR_RANKING (WM_USER + 105)   // 1129
+#define WM_TUTOR_PROGRESS (WM_USER + 106)  // 1130
 
 // The program's resources, for AfxSetResourceTable.
 struct ResourceTable;

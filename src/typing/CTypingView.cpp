@@ -33,6 +33,7 @@ BEGIN_MESSAGE_MAP(CTypingView, CFormView)
     ON_MESSAGE(WM_TUTOR_GETMODE, OnTutorGetMode)
     ON_MESSAGE(WM_TUTOR_REMIND, OnTutorRemind)
     ON_MESSAGE(WM_TUTOR_RANKING, OnTutorRanking)
+    ON_MESSAGE(WM_TUTOR_PROGRESS, OnTutorProgress)
 END_MESSAGE_MAP()
 
 // The timer that refreshes the statistics while the attempt clock runs.
@@ -70,6 +71,7 @@ CTypingView::~CTypingView()
     m_pTypingEdit = nullptr;
     delete m_pKeyboard;
     m_pKeyboard = nullptr;
+    ReleaseProgress();
 }
 
 CTypingDoc* CTypingView::GetDocument() const

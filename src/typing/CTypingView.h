@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "framework/afxwin.h"
 
@@ -10,6 +11,10 @@ class CourseIndex;
 class CHandsButton;
 class CTypingEdit;
 class CKeyboardButton;
+class CAttemptRecorder;
+class CHistory;
+class CWeakKeyDrill;
+struct WeakKey;
 struct PlayerRecord;
 
 class CTypingView : public CFormView {
@@ -94,6 +99,24 @@ public:
 
     static CString MoodName(int nLevel);
 
+    // Progress: every completed attempt goes to the history; the weak-key
+    // drill (CTypingViewProgress.cpp)
+    CAttemptRecorder* m_pRecorder = nullptr;
+    CHistory* m_pHistory = nullptr;
+    CWeakKeyDrill* m_pWeakDrill = nullptr;   // while the weak-key drill runs
+    BOOL m_bHistoryFailShown = FALSE;
+    BOOL m_bLatinHintShown = FALSE;
+    BOOL m_bDrillStatusShown = FALSE;
+    CHistory* History();
+    void BeginRecording();
+    void RecordKey(char chExpected, char chTyped);
+    // At WM_TUTOR_NEXT: records a completed attempt; TRUE when it was the
+    // weak-key drill, which has ended the attempt.
+    BOOL OnAttemptEnded(BOOL bSkipped);
+    void StartWeakDrill(const std::vector<WeakKey>& keys);
+    void StopWeakDrill();
+    LRESULT OnTutorProgress(WPARAM wParam, LPARAM lParam);
+
     // Message handlers
     void OnDestroy();
     void OnTimer(UINT nIDEvent);
@@ -118,6 +141,10 @@ public:
     static void (*s_pfnShowReminder)();
 
 private:
+    void RecordAttempt();
+    void SetStatusText(LPCSTR pszText);
+    void ShowDrillRemaining(int nRemaining);
+    void ReleaseProgress();
     // The exercise the keys are judged against, looked up when it loads.
     struct LoadedExercise {
         std::int16_t nMode = -1;

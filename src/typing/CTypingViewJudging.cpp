@@ -6,6 +6,7 @@
 
 #include "data/AttemptStats.h"
 #include "data/CTypingDoc.h"
+#include "data/CWeakKeyDrill.h"
 #include "guide/CHandsButton.h"
 #include "guide/CTypingEdit.h"
 #include "res/resource.h"
@@ -32,6 +33,8 @@ BOOL CTypingView::IsDrillLesson(int nLesson) const
 
 int CTypingView::DrillLength(int nLesson) const
 {
+    if (m_pWeakDrill)
+        return m_pWeakDrill->Length();
     return Course().DrillLength(nLesson);
 }
 
@@ -49,7 +52,7 @@ BOOL CTypingView::IsLetterDrill(int nLesson, int nPos) const
 
 BOOL CTypingView::IsDrillExercise() const
 {
-    return IsLetterDrill(CurrentLesson(), CurrentExercise());
+    return m_pWeakDrill != nullptr || IsLetterDrill(CurrentLesson(), CurrentExercise());
 }
 
 CString CTypingView::ExerciseText(int nLesson, int nPos) const
@@ -63,7 +66,7 @@ void CTypingView::LookUpExercise()
     m_loaded.nMode = m_nMode;
     m_loaded.nLesson = CurrentLesson();
     m_loaded.nPos = CurrentExercise();
-    m_loaded.bDrill = IsLetterDrill(m_loaded.nLesson, m_loaded.nPos);
+    m_loaded.bDrill = m_pWeakDrill != nullptr || IsLetterDrill(m_loaded.nLesson, m_loaded.nPos);
     m_loaded.nDrillLength = m_loaded.bDrill ? DrillLength(m_loaded.nLesson) : 0;
     m_loaded.strText = ExerciseText(m_loaded.nLesson, m_loaded.nPos);
 }
@@ -80,6 +83,8 @@ const CTypingView::LoadedExercise& CTypingView::Loaded()
 // 0, which ends the drill.
 char CTypingView::RandomDrillChar()
 {
+    if (m_pWeakDrill)
+        return m_pWeakDrill->Next(m_chDrill);
     const CString& text = Loaded().strText;
     const int n = text.GetLength();
     if (n == 0)
@@ -106,6 +111,7 @@ void CTypingView::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
         // come before the next exercise loads are dropped.
         if (m_chDrill == '\0')
             return;
+        RecordKey(m_chDrill, ch);
         if (ch != m_chDrill) {
             MessageBeep(0);
             return;
@@ -127,6 +133,7 @@ void CTypingView::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
     // The line is complete and its end posted: nothing more belongs to it.
     if (!text.IsEmpty() && k >= text.GetLength())
         return;
+    RecordKey(ByteAt(text, k), ch);
 
     if (k == 0) {
         m_bTiming = TRUE;

@@ -68,6 +68,7 @@ void CTypingView::FillExerciseList()
 
 void CTypingView::LoadExercise()
 {
+    BeginRecording();
     LookUpExercise();
     if (m_loaded.bDrill) {
         m_chDrill = '\0';
@@ -123,6 +124,7 @@ void CTypingView::EndAttempt()
 {
     if (!m_bRunning)
         return;
+    StopWeakDrill();
     SetHandsChar('\0');
     m_editLine.SetWindowText("");
     SetTypingText("");

@@ -14,6 +14,8 @@ LRESULT CTypingView::OnTutorNext(WPARAM wParam, LPARAM)
     // being judged right now) is not judged again.
     if (!m_bRunning)
         return 0;
+    if (OnAttemptEnded(wParam != 0 ? TRUE : FALSE))
+        return 0;
     if (FinishAttempt(wParam != 0 ? TRUE : FALSE))
         LoadExercise();
     else

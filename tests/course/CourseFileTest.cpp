@@ -553,13 +553,13 @@ TEST(HelpFile, HasTheContentsAndEveryTopicTheProgramAsksFor)
     EXPECT_NE(html.find("charset=utf-8"), std::string::npos);
 
     std::vector<unsigned long> topics;
-    for (unsigned long t : {100, 101, 102, 103, 104, 105})
+    for (unsigned long t : {100, 101, 102, 103, 104, 105, 110, 111})
         topics.push_back(HID_BASE_RESOURCE + t);  // the forms and dialogs
     for (unsigned long id : {102, 104, 105, 106, 115, 120, 121, 122, 123, 135, 136})
         topics.push_back(HID_BASE_COMMAND + id);  // buttons, fields, lists, pictures
     for (unsigned long id = 125; id <= 134; ++id)
         topics.push_back(HID_BASE_COMMAND + id);  // the statistics
-    for (unsigned long id : {32768, 32769, 32772})
+    for (unsigned long id : {32768, 32769, 32772, 32780})
         topics.push_back(HID_BASE_COMMAND + id);  // the menu commands
 
     const std::size_t firstTopic = html.find("id=\"HID");

@@ -464,6 +464,80 @@ def scenario_installed_for_a_class(bin_dir, display, out_dir):
             t.cleanup()
 
 
+def table_rows(tbl):
+    """The cells of an accessible table, row by row, and its column headers."""
+    it = tbl.queryTable()
+    heads = [it.getColumnDescription(c) or name(it.getColumnHeader(c)) for c in range(it.nColumns)]
+    rows = [[name(it.getAccessibleAt(r, c)) for c in range(it.nColumns)] for r in range(it.nRows)]
+    return heads, rows
+
+
+def scenario_progress(bin_dir, display, out_dir):
+    """Three lines typed, then Πρόοδος (Ctrl+P): its table of keys through
+    AT-SPI, and the history beside the register."""
+    import sqlite3
+    t = Tutor(bin_dir, display)
+    try:
+        rec = "Σοφία".encode("cp1253").ljust(30, b"\0") + struct.pack("<5h", 80, 60, 0, 1, 0)
+        with open(t.register_path, "wb") as f:
+            f.write(rec + bytes(10000 - len(rec)))
+        lines = [c[2] for c in read_course(t.course_path) if c[0] == 1 and c[1] != 0][:3]
+        t.start()
+        choose_player(t, "Σοφία", new=False)
+        dismiss_reminder(t)
+        form = main_form(t)
+        t.press(t.button(form, "Εκκίνηση"))
+        for line in lines:
+            wait_for(lambda: line_to_copy(form) == line, 10, "the line %r" % line)
+            type_line(t, form, line)
+            answer_alert(t)
+        wait_for(lambda: line_to_copy(form) not in lines, 10, "the fourth line")
+        t.focus_window(TITLE)
+        t.key("ctrl+p")
+        win = t.window("Πρόοδος", 20)
+        tbl = t.find(win, lambda a: role(a) == "table" and name(a) == "Πληκτρολόγιο: λάθη ανά πλήκτρο",
+                     "the table of keys")
+        heads, rows = wait_for(lambda: (lambda h, r: (h, r) if r else None)(*table_rows(tbl)), 10, "its rows")
+        check(heads[:3] == ["Πλήκτρο", "Σωστά", "Λάθη"], "the table's headers: %r" % heads)
+        right = {r[0]: int(r[1]) for r in rows}
+        expect = {}
+        for line in lines:
+            for ch in line:
+                key = "κενό" if ch == " " else ch
+                expect[key] = expect.get(key, 0) + 1
+        check(right == expect, "right keys by character %r, expected %r" % (right, expect))
+        chart = t.find(win, lambda a: name(a) == "Ακρίβεια και ταχύτητα ανά άσκηση", "the chart")
+        check(role(chart) != "label", "the chart module was loaded (the chart is a %r)" % role(chart))
+        check(chart.description.startswith("Ακρίβεια %: ") and "Στόχος ακρίβειας: 80, 80, 80" in chart.description,
+              "the chart's figures for screen readers: %r" % chart.description)
+        os.makedirs(out_dir, exist_ok=True)
+        time.sleep(0.5)
+        t.screenshot(os.path.join(out_dir, "e2e-progress.png"))
+        # The teacher's report: one row a player.
+        t.press(t.button(win, "Αναφορά τάξης..."))
+        report = t.window("Αναφορά τάξης", 20)
+        rtbl = t.find(report, lambda a: role(a) == "table" and name(a) == "Αναφορά τάξης", "the report's table")
+        heads, rows = wait_for(lambda: (lambda h, r: (h, r) if r else None)(*table_rows(rtbl)), 10, "its rows")
+        check(heads[:2] == ["Όνομα", "Γραμμές"] and [r[:2] for r in rows] == [["Σοφία", "3"]],
+              "the report's rows: %r %r" % (heads, rows))
+        time.sleep(0.3)
+        t.screenshot(os.path.join(out_dir, "e2e-class-report.png"))
+        t.press(t.button(report, "Κλείσιμο"))
+        t.gone("Αναφορά τάξης")
+        t.press(t.button(win, "Κλείσιμο"))
+        t.gone("Πρόοδος")
+        exit_with_yes(t, form)
+        t.wait_exit()
+        db = sqlite3.connect(os.path.join(t.app_dir, "vostrel.db"))
+        got = db.execute("SELECT name, position, correct FROM attempt WHERE drill = 0 ORDER BY id").fetchall()
+        db.close()
+        check([(bytes(n).decode("cp1253"), p, c) for n, p, c in got] ==
+              [("Σοφία", i + 1, len(line)) for i, line in enumerate(lines)], "the history's lines: %r" % got)
+    finally:
+        t.stop()
+        t.cleanup()
+
+
 def scenario_lock_indicators(bin_dir, display, out_dir):
     """The status bar's CAP and NUM follow the lock keys, and a tutor
     started while a lock is on shows it at once."""
@@ -731,7 +805,7 @@ def scenario_wayland_keys(bin_dir, display, out_dir):
 SCENARIOS = [scenario_first_start, scenario_missing_course, scenario_read_only_register, scenario_unreadable_register,
              scenario_exam, scenario_session_end, scenario_display_lost, scenario_installed,
              scenario_installed_for_a_class, scenario_lock_indicators, scenario_greek_keyboard,
-             scenario_wayland_keys]
+             scenario_wayland_keys, scenario_progress]
 
 
 def start_xvfb(extra=()):

@@ -187,6 +187,7 @@ def scenario_headless_no_seat(bin_dir, out_dir):
         weston.stop()
 
 
+# The vowels the accent key makes accented, by their keys on the Greek layout.
 def scenario_keyboard_drill(bin_dir, out_dir):
     for tool in ("Xvfb", "xdotool", "setxkbmap"):
         if not shutil.which(tool):
@@ -221,8 +222,9 @@ def scenario_keyboard_drill(bin_dir, out_dir):
         drill = next(c for c in course if c[0] == 1 and c[1] == 0)
         first = next(c for c in course if c[0] == 1 and c[1] != 0)
         t.press(t.button(form, "Εκκίνηση"))
-        hands = t.find(form, lambda a: role(a) == "push button" and ":" in name(a)
-                       and name(a)[:1] in drill[2], "the hands display")
+        # An accented letter has no finger, so its name is the letter alone.
+        hands = t.find(form, lambda a: role(a) == "push button" and name(a)[:1] in drill[2]
+                       and (":" in name(a) or len(name(a)) == 1), "the hands display")
         judged = 0
         letters = []
         deadline = time.time() + 90

@@ -103,8 +103,9 @@ def extents(acc):
         return (0, 0, 0, 0)
 
 
-# What an installation of the program holds: the executable, the course, the help.
-PROGRAM_FILES = ("vostrel", "vostrel.dat", "vostrel.hlp")
+# What an installation of the program holds: the executable, its chart module,
+# the course, the help.
+PROGRAM_FILES = ("vostrel", "libvostrel_charts.so", "vostrel.dat", "vostrel.hlp")
 
 
 class Tutor:

@@ -75,6 +75,7 @@ TEST(Menu, ItemsInOrder)
         {MenuItemKind::Item, 32769, "Εξέ&ταση"},
         {MenuItemKind::Separator, 0, nullptr},
         {MenuItemKind::Item, 32772, "&Κατάταξη...."},
+        {MenuItemKind::Item, 32780, "&Πρόοδος..."},   // the progress window, beside the original menu
         {MenuItemKind::Separator, 0, nullptr},
         {MenuItemKind::Item, 57665, "Έ&ξοδος"},
         {MenuItemKind::EndPopup, 0, nullptr},
@@ -99,7 +100,7 @@ TEST(Menu, ItemsInOrder)
     }
 }
 
-TEST(Accelerators, AllFifteenKeys)
+TEST(Accelerators, TheFifteenKeysAndCtrlP)
 {
     const AccelTemplate expected[] = {
         {FVIRTKEY | FCONTROL, 'N', 57600},
@@ -117,6 +118,7 @@ TEST(Accelerators, AllFifteenKeys)
         {FVIRTKEY | FSHIFT, VK_F6, 57681},
         {FVIRTKEY | FSHIFT, VK_F1, 57668},
         {FVIRTKEY, VK_F1, 57669},
+        {FVIRTKEY | FCONTROL, 'P', 32780},   // the progress window
     };
     const AccelTableTemplate* a = AfxFindAccelTable(IDR_MAINFRAME);
     ASSERT_NE(a, nullptr);
