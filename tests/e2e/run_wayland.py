@@ -23,6 +23,7 @@ import sys
 import tempfile
 import time
 import traceback
+import unicodedata
 
 import pyatspi
 
@@ -116,6 +117,16 @@ def check_fixed_size(t, title):
     check(lo == hi and lo[0] > 300 and lo[1] > 200, "%r is fixed-size: min %r, max %r" % (title, lo, hi))
 
 
+def type_letter(t, letter):
+    """A letter as learners type it: an accented vowel with the accent key
+    first (a dead key on the Greek layout), then the vowel."""
+    parts = unicodedata.normalize("NFD", letter)
+    if len(parts) == 2 and parts[1] == "\u0301":
+        t.key("dead_acute")
+        letter = parts[0]
+    t.type(letter, delay=60)
+
+
 def set_text(acc, text):
     acc.queryEditableText().setTextContents(text)
 
@@ -177,10 +188,6 @@ def scenario_headless_no_seat(bin_dir, out_dir):
 
 
 # The vowels the accent key makes accented, by their keys on the Greek layout.
-ACCENTED = {"ά": "Greek_alpha", "έ": "Greek_epsilon", "ή": "Greek_eta", "ί": "Greek_iota",
-            "ό": "Greek_omicron", "ύ": "Greek_upsilon", "ώ": "Greek_omega"}
-
-
 def scenario_keyboard_drill(bin_dir, out_dir):
     for tool in ("Xvfb", "xdotool", "setxkbmap"):
         if not shutil.which(tool):
@@ -219,20 +226,20 @@ def scenario_keyboard_drill(bin_dir, out_dir):
         hands = t.find(form, lambda a: role(a) == "push button" and name(a)[:1] in drill[2]
                        and (":" in name(a) or len(name(a)) == 1), "the hands display")
         judged = 0
+        letters = []
         deadline = time.time() + 90
         while line_to_copy(form) != first[2] and time.time() < deadline:
             letter = name(hands)[:1]
-            if letter in ACCENTED:
-                t.key("dead_acute", ACCENTED[letter])  # the accent key, then the vowel
-            else:
-                t.type(letter, delay=60)
+            letters.append(letter)
+            type_letter(t, letter)
             try:
                 wait_for(lambda: name(hands)[:1] != letter or line_to_copy(form) == first[2], 3,
                          "the next drill letter")
                 judged += 1
             except Failure:
                 pass  # the same letter drawn again, or a key lost: type it once more
-        check(line_to_copy(form) == first[2], "the drill ends and the first line follows (%d keys judged)" % judged)
+        check(line_to_copy(form) == first[2], "the drill ends and the first line follows (%d keys judged, "
+              "letters shown %r, the hands now %r)" % (judged, "".join(letters[-12:]), name(hands)))
         check(judged >= max(drill[3], 1) // 2, "the drill's keys were judged: %d" % judged)
         os.makedirs(out_dir, exist_ok=True)
         t.screenshot(os.path.join(out_dir, "e2e-wayland.png"))
