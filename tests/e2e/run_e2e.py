@@ -145,7 +145,15 @@ def type_checked(t, form, text):
             continue
         except Failure:
             pass
+        # Keys of a busy machine may still be on their way: the field is
+        # read once it has stopped changing, so none is typed twice.
         have = text_of(typing) or ""
+        settled = time.time()
+        while time.time() - settled < 1.5:
+            time.sleep(0.1)
+            now = text_of(typing) or ""
+            if now != have:
+                have, settled = now, time.time()
         # The line may be complete (the next one shown) or stopped short.
         if not line.startswith(have) or len(have) < done:
             return
