@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "framework/FwPeer.h"
+#include "framework/qt/FwPeer.h"
 #include "framework/afxtest.h"
 #include "framework/afxwin.h"
 #include "guide/CHandsButton.h"

@@ -16,7 +16,7 @@
 #include <string>
 
 #include "app/CTypingApp.h"
-#include "framework/FwPeer.h"
+#include "framework/qt/FwPeer.h"
 #include "framework/afxtest.h"
 #include "framework/afxwin.h"
 #include "guide/CTypingEdit.h"

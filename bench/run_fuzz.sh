@@ -43,13 +43,13 @@ clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-reco
     -I"$src" \
     "$here/bench/fuzz_course.cpp" \
     "$src/data/CourseFile.cpp" \
-    "$src/framework/CTextFileReader.cpp" \
-    "$src/framework/CString.cpp" \
-    "$src/framework/CPtrArray.cpp" \
-    "$src/framework/RunTime.cpp" \
-    "$src/framework/CodePage1253.cpp" \
-    "$src/framework/ResourceTable.cpp" \
-    "$src/framework/FileIO.cpp" \
+    "$src/framework/runtime/CTextFileReader.cpp" \
+    "$src/framework/runtime/CString.cpp" \
+    "$src/framework/runtime/CPtrArray.cpp" \
+    "$src/framework/runtime/RunTime.cpp" \
+    "$src/framework/runtime/CodePage1253.cpp" \
+    "$src/framework/runtime/ResourceTable.cpp" \
+    "$src/framework/runtime/FileIO.cpp" \
     -o "$out/fuzz_course"
 # Seeds: a few course lines.
 printf '3#1#abc def#0\n0#1#text#5\r\n2#0#asdf#20\n1##0##abc##7\n' > "$out/corpus/seed1"

@@ -13,11 +13,37 @@ set(TUTOR_MAY_USE_dialogs framework res data)
 set(TUTOR_MAY_USE_typing framework res data guide dialogs)
 set(TUTOR_MAY_USE_app framework res data guide dialogs typing)
 
-# The Qt-free run-time of the framework (strings, time, text and raw files,
-# profile, paths, code page 1253, number conversion, the generator, the
-# resource look-up): the library tutor_runtime, which the program, the tools
-# and the tests share. These files include no Qt header and no window header
-# but afxtest.h's seams.
-set(TUTOR_RUNTIME_SOURCES
-  CString.cpp CPtrArray.cpp CTime.cpp CTextFileReader.cpp CodePage1253.cpp
-  FileIO.cpp Paths.cpp Profile.cpp RunTime.cpp ResourceTable.cpp)
+# The parts of the framework: each a folder of src/framework and a static
+# library, gathered by the INTERFACE library "framework" that the folders
+# above link. TUTOR_FW_USES_<part> names the parts whose code it calls
+# (linked PUBLIC) and whose headers it may include.
+#
+#   runtime  the Qt-free run-time (CString, CTime, CPtrArray, text-file
+#            reader, raw files, profile, paths, code page 1253, AfxAtoi16,
+#            AfxRand, the resource look-up): the library tutor_runtime, which
+#            the program, the tools and the tests share. It uses no other
+#            part and includes no Qt header.
+#   qt       the Qt peers of the window classes (Fw*), the toolkit set-up and
+#            the chart module: the home of Qt.
+#   gdi      CDC, pictures, icons, fonts, brushes.
+#   wnd      CObject, CCmdTarget, CWnd, CCmdUI, the controls.
+#   dlg      CDialog, DDX, message boxes, file dialogs, the test seams.
+#   docview  CWinApp, CDocument, the templates, CFrameWnd, CView, CFormView,
+#            CStatusBar, the session end.
+#   help     the help window.
+#
+# Above the run-time the parts call each other both ways (a window and its
+# peer; the application and main window any part may ask for), so they link
+# as one group.
+set(TUTOR_FRAMEWORK_PARTS runtime qt gdi wnd dlg docview help)
+set(TUTOR_FW_TARGET_runtime tutor_runtime)
+foreach(part IN ITEMS qt gdi wnd dlg docview help)
+  set(TUTOR_FW_TARGET_${part} framework_${part})
+endforeach()
+set(TUTOR_FW_USES_runtime "")
+set(TUTOR_FW_USES_qt runtime gdi wnd dlg docview)
+set(TUTOR_FW_USES_gdi runtime qt wnd)
+set(TUTOR_FW_USES_wnd runtime qt gdi docview)
+set(TUTOR_FW_USES_dlg runtime qt wnd docview)
+set(TUTOR_FW_USES_docview runtime qt gdi wnd dlg help)
+set(TUTOR_FW_USES_help runtime qt wnd dlg docview)

@@ -13,7 +13,7 @@
 #include "app/CTypingApp.h"
 #include "app/CTypingFrame.h"
 #include "data/CTypingDoc.h"
-#include "framework/HelpEngine.h"
+#include "framework/help/HelpEngine.h"
 
 namespace {
 

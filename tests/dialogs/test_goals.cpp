@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "dialogs/CGoalsDlg.h"
-#include "framework/FwPeer.h"
+#include "framework/qt/FwPeer.h"
 #include "framework/afxtest.h"
 #include "res/resource.h"
 

@@ -15,7 +15,7 @@
 #include "data/PlayerRecord.h"
 #include "dialogs/CClassReportDlg.h"
 #include "dialogs/CProgressDlg.h"
-#include "framework/FwPeer.h"
+#include "framework/qt/FwPeer.h"
 #include "framework/afxtest.h"
 #include "guide/CKeyboardButton.h"
 #include "guide/KeyboardLayout.h"

@@ -9,8 +9,8 @@
 #include <QScrollBar>
 
 #include "dialogs/CRankingDlg.h"
-#include "framework/FwPeer.h"
-#include "framework/FwWidgets.h"
+#include "framework/qt/FwPeer.h"
+#include "framework/qt/FwWidgets.h"
 #include "framework/afxtest.h"
 
 #undef slots   // Qt's keyword; the register's slots are meant here

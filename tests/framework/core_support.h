@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "framework/FwPeer.h"
+#include "framework/qt/FwPeer.h"
 #include "framework/afxtest.h"
 #include "framework/afxwin.h"
 #include "support/CodePage.h"

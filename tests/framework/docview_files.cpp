@@ -13,8 +13,8 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 
-#include "framework/FwPeer.h"
-#include "framework/HelpEngine.h"
+#include "framework/qt/FwPeer.h"
+#include "framework/help/HelpEngine.h"
 
 #include <QTest>
 

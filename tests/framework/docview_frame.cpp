@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 
-#include "framework/FwPeer.h"
+#include "framework/qt/FwPeer.h"
 
 namespace {
 

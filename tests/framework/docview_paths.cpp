@@ -10,8 +10,8 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 
-#include "framework/FwPeer.h"
-#include "framework/HelpEngine.h"
+#include "framework/qt/FwPeer.h"
+#include "framework/help/HelpEngine.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <QCoreApplication>
 
-#include "framework/FwPeer.h"
+#include "framework/qt/FwPeer.h"
 
 // ---------------------------------------------------------------- resources
 namespace {

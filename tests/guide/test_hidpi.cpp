@@ -9,7 +9,7 @@
 #include <string>
 
 #include "GuideHost.h"
-#include "framework/FwGdi.h"
+#include "framework/qt/FwGdi.h"
 
 namespace {
 

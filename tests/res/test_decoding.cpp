@@ -10,8 +10,8 @@
 #include <string>
 
 #include "BmpReader.h"
-#include "framework/FwGdi.h"
-#include "framework/FwPeer.h"
+#include "framework/qt/FwGdi.h"
+#include "framework/qt/FwPeer.h"
 #include "framework/afxres.h"
 
 namespace {

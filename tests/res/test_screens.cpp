@@ -9,7 +9,7 @@
 
 #include "app/CTypingApp.h"
 #include "app/CTypingFrame.h"
-#include "framework/FwPeer.h"
+#include "framework/qt/FwPeer.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 
 #include "app/CTypingApp.h"
 #include "data/CTypingDoc.h"
-#include "framework/FwPeer.h"
+#include "framework/qt/FwPeer.h"
 #include "framework/afxtest.h"
 #include "framework/afxwin.h"
 #include "guide/CHandsButton.h"

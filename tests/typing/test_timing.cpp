@@ -1,6 +1,6 @@
 // The clock tick: elapsed time, accuracy, speed in correct keys per minute
 // and the face, refreshed while an attempt's clock runs.
-#include "framework/FwPeer.h"
+#include "framework/qt/FwPeer.h"
 #include "FormFixture.h"
 
 namespace {
