@@ -1,14 +1,22 @@
-# The test "layers": every #include "folder/..." of src/ names the file's own
-# folder or one the layer table (Layers.cmake) lets it use; no folder of the
-# program includes a Qt header; the run-time files include none either, nor
-# a widget peer of the framework; the tools include only the run-time.
+# The test "layers":
+# - every #include "folder/..." of src/ names the file's own folder or one the
+#   layer table (Layers.cmake) lets it use, and the folders above the
+#   framework include only its public headers (framework/afx*.h);
+# - inside the framework, a part includes the headers of the parts
+#   TUTOR_FW_USES_<part> names and no other; the public headers include no
+#   part's header;
+# - the run-time includes no Qt header and no header of another part;
+# - Qt and the desktop's libraries (X11, xkbcommon, libcanberra) are
+#   included only in src/framework/qt/ and in the files of
+#   TUTOR_FW_QT_ALLOWED, which must each still include one;
+# - the tools include only the run-time.
 #   cmake -DTUTOR_SOURCE_DIR=<source tree> -P cmake/CheckLayers.cmake
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/Layers.cmake)
 set(src ${TUTOR_SOURCE_DIR}/src)
 set(faults "")
 
-# The quoted project includes and the Qt includes of one file.
+# The quoted project includes and the toolkit includes of one file.
 function(read_includes file out_project out_qt)
   file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include")
   set(project "")
@@ -16,16 +24,18 @@ function(read_includes file out_project out_qt)
   foreach(line IN LISTS lines)
     if(line MATCHES "#[ \t]*include[ \t]*\"([^\"]+)\"")
       list(APPEND project ${CMAKE_MATCH_1})
-    elseif(line MATCHES "#[ \t]*include[ \t]*<(Q[A-Za-z]*|qt[^>]*|Qt[^>]*)>")
+    elseif(line MATCHES "#[ \t]*include[ \t]*<(Q[A-Za-z]*|qt[^>]*|Qt[^>]*|X11/[^>]*|xkbcommon/[^>]*|canberra\\.h)>")
       list(APPEND qt ${CMAKE_MATCH_1})
     endif()
   endforeach()
   set(${out_project} "${project}" PARENT_SCOPE)
   set(${out_qt} "${qt}" PARENT_SCOPE)
+  list(JOIN qt " " names)
+  set(qt_names "${names}" PARENT_SCOPE)
 endfunction()
 
 foreach(layer IN LISTS TUTOR_LAYERS)
-  file(GLOB files ${src}/${layer}/*.h ${src}/${layer}/*.cpp ${src}/${layer}/*.cc)
+  file(GLOB_RECURSE files ${src}/${layer}/*.h ${src}/${layer}/*.cpp ${src}/${layer}/*.cc)
   foreach(file IN LISTS files)
     file(RELATIVE_PATH rel ${TUTOR_SOURCE_DIR} ${file})
     read_includes(${file} project qt)
@@ -34,27 +44,61 @@ foreach(layer IN LISTS TUTOR_LAYERS)
         set(used ${CMAKE_MATCH_1})
         if(NOT used STREQUAL layer AND NOT used IN_LIST TUTOR_MAY_USE_${layer})
           list(APPEND faults "${rel}: ${layer} may not include ${inc}")
+        elseif(NOT layer STREQUAL "framework" AND inc MATCHES "^framework/.*/")
+          list(APPEND faults "${rel}: ${layer} may include only the framework's public headers, not ${inc}")
         endif()
       endif()
     endforeach()
     if(qt AND NOT layer STREQUAL "framework")
-      list(APPEND faults "${rel}: the program includes Qt (${qt}); only the framework may")
+      list(APPEND faults "${rel}: the program includes Qt (${qt_names}), which only the framework may")
     endif()
   endforeach()
 endforeach()
 
-file(GLOB runtime_files ${src}/framework/runtime/*)
-foreach(file IN LISTS runtime_files)
-  file(RELATIVE_PATH rel ${TUTOR_SOURCE_DIR} ${file})
-  read_includes(${file} project qt)
-  if(qt)
-    list(APPEND faults "${rel}: the run-time includes Qt (${qt})")
+# The parts of the framework, and its public headers.
+file(GLOB_RECURSE fw_files ${src}/framework/*.h ${src}/framework/*.cpp ${src}/framework/*.cc)
+foreach(file IN LISTS fw_files)
+  file(RELATIVE_PATH rel ${src}/framework ${file})
+  if(rel MATCHES "^([a-z]+)/")
+    set(part ${CMAKE_MATCH_1})
+    if(NOT part IN_LIST TUTOR_FRAMEWORK_PARTS)
+      list(APPEND faults "src/framework/${rel}: ${part}/ is no part of the framework (TUTOR_FRAMEWORK_PARTS)")
+      continue()
+    endif()
+  else()
+    set(part "")
   endif()
+  read_includes(${file} project qt)
   foreach(inc IN LISTS project)
-    if(inc MATCHES "^framework/(qt|wnd|dlg|docview|gdi|help)/")
-      list(APPEND faults "${rel}: the run-time includes ${inc}")
+    if(inc MATCHES "^framework/([a-z]+)/")
+      set(used ${CMAKE_MATCH_1})
+      if(NOT part)
+        list(APPEND faults "src/framework/${rel}: a public header may not include ${inc}")
+      elseif(NOT used STREQUAL part AND NOT used IN_LIST TUTOR_FW_USES_${part})
+        if(part STREQUAL "runtime")
+          list(APPEND faults "src/framework/${rel}: the run-time includes ${inc}")
+        else()
+          list(APPEND faults "src/framework/${rel}: ${part} may not include ${inc}")
+        endif()
+      endif()
     endif()
   endforeach()
+  if(part STREQUAL "qt")
+    continue()
+  endif()
+  list(FIND TUTOR_FW_QT_ALLOWED ${rel} listed)
+  if(qt AND part STREQUAL "runtime")
+    list(APPEND faults "src/framework/${rel}: the run-time includes Qt (${qt_names})")
+  elseif(qt AND listed EQUAL -1)
+    list(APPEND faults "src/framework/${rel}: includes ${qt_names}, which only framework/qt/ may")
+  elseif(NOT qt AND NOT listed EQUAL -1)
+    list(APPEND faults "src/framework/${rel}: includes no Qt any more: take it off TUTOR_FW_QT_ALLOWED")
+  endif()
+endforeach()
+foreach(rel IN LISTS TUTOR_FW_QT_ALLOWED)
+  if(NOT EXISTS ${src}/framework/${rel})
+    list(APPEND faults "src/framework/${rel}: on TUTOR_FW_QT_ALLOWED but not in the tree")
+  endif()
 endforeach()
 
 file(GLOB_RECURSE tool_files ${TUTOR_SOURCE_DIR}/tools/*.cpp ${TUTOR_SOURCE_DIR}/tools/*.h)

@@ -47,3 +47,18 @@ set(TUTOR_FW_USES_wnd runtime qt gdi docview)
 set(TUTOR_FW_USES_dlg runtime qt wnd docview)
 set(TUTOR_FW_USES_docview runtime qt gdi wnd dlg help)
 set(TUTOR_FW_USES_help runtime qt wnd dlg docview)
+
+# The files outside src/framework/qt/ that still include Qt (or X11,
+# xkbcommon, libcanberra) themselves: their widget code is to move into
+# peers of qt/, and each that does leaves this list. No file joins it: a new
+# file reaches Qt through a peer of qt/.
+set(TUTOR_FW_QT_ALLOWED
+  wnd/CWnd.cpp wnd/CCmdTarget.cpp
+  wnd/CChartCtrl.cpp wnd/CGridCtrl.cpp wnd/CHeatMapCtrl.cpp
+  gdi/CDC.cpp gdi/GdiObjects.cpp
+  dlg/CDialog.cpp dlg/CDataExchange.cpp dlg/MessageBox.cpp
+  dlg/FileDialogs.cpp dlg/SaveFilePrompt.cpp
+  docview/CWinApp.cpp docview/CDocument.cpp docview/CFrameWnd.cpp
+  docview/CView.cpp docview/CFormView.cpp docview/CStatusBar.cpp
+  docview/SessionEnd.cpp
+  help/HelpEngine.h help/HelpEngine.cpp)
