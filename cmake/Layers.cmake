@@ -53,7 +53,7 @@ set(TUTOR_FW_USES_help runtime qt wnd dlg docview)
 # peers of qt/, and each that does leaves this list. No file joins it: a new
 # file reaches Qt through a peer of qt/.
 set(TUTOR_FW_QT_ALLOWED
-  wnd/CWnd.cpp wnd/CCmdTarget.cpp
+  wnd/CWnd.cpp
   wnd/CChartCtrl.cpp wnd/CGridCtrl.cpp wnd/CHeatMapCtrl.cpp
   gdi/CDC.cpp gdi/GdiObjects.cpp
   dlg/CDialog.cpp dlg/CDataExchange.cpp dlg/MessageBox.cpp

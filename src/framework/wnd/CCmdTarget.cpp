@@ -1,7 +1,5 @@
 // Command routing through an object's message map chain.
-#include <QApplication>
-#include <QCursor>
-
+#include "framework/qt/FwCursor.h"
 #include "framework/qt/FwPeer.h"
 
 namespace {
@@ -56,13 +54,13 @@ BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra)
 void CCmdTarget::BeginWaitCursor()
 {
     ++g_nWaitCursors;
-    QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    FwPushWaitCursor();
 }
 
 void CCmdTarget::EndWaitCursor()
 {
     if (g_nWaitCursors > 0) {
         --g_nWaitCursors;
-        QApplication::restoreOverrideCursor();
+        FwPopWaitCursor();
     }
 }
