@@ -2,6 +2,8 @@
 # - every #include "folder/..." of src/ names the file's own folder or one the
 #   layer table (Layers.cmake) lets it use, and the folders above the
 #   framework include only its public headers (framework/afx*.h);
+# - src/framework/ itself holds only the public headers, the code lies in
+#   the folders of TUTOR_FRAMEWORK_PARTS;
 # - inside the framework, a part includes the headers of the parts
 #   TUTOR_FW_USES_<part> names and no other; the public headers include no
 #   part's header;
@@ -65,6 +67,9 @@ foreach(file IN LISTS fw_files)
       list(APPEND faults "src/framework/${rel}: ${part}/ is no part of the framework (TUTOR_FRAMEWORK_PARTS)")
       continue()
     endif()
+  elseif(NOT rel MATCHES "^afx[a-z]*\\.h$" AND NOT rel STREQUAL "empty_unit.cc")
+    list(APPEND faults "src/framework/${rel}: beside the public headers: it belongs in a part's folder (TUTOR_FRAMEWORK_PARTS)")
+    continue()
   else()
     set(part "")
   endif()
