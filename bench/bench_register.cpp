@@ -70,7 +70,11 @@ struct Register {
     }
 };
 
-void BM_LockReadAndMerge(benchmark::State& state)
+// The round of a save: lock the register, read it as it is now (bWhole: all
+// of it) and merge this run's changes in; then rest, with the file still
+// locked, which returns false to stop the benchmark.
+template <typename Rest>
+void LockedMergeLoop(benchmark::State& state, bool bWhole, Rest rest)
 {
     Register reg;
     if (!reg.Ready(state))
@@ -78,12 +82,21 @@ void BM_LockReadAndMerge(benchmark::State& state)
     CRegisterMerge merge;
     for (auto _ : state) {
         CLockedFile file;
-        if (!reg.LockAndRead(state, file, true))
+        if (!reg.LockAndRead(state, file, bWhole))
             return;
         merge.Merge(reg.start.data(), reg.now.data(), reg.mine.data());
-        benchmark::DoNotOptimize(merge.GetResult());
+        if (!rest(file, merge))
+            return;
         file.Unlock();
     }
+}
+
+void BM_LockReadAndMerge(benchmark::State& state)
+{
+    LockedMergeLoop(state, true, [](CLockedFile&, CRegisterMerge& merge) {
+        benchmark::DoNotOptimize(merge.GetResult());
+        return true;
+    });
 }
 BENCHMARK(BM_LockReadAndMerge)->Unit(benchmark::kMicrosecond);
 
@@ -101,21 +114,13 @@ BENCHMARK(BM_MergeOnly)->Unit(benchmark::kMicrosecond);
 // For comparison: the whole save, whose flush to the disk dominates.
 void BM_WholeSave(benchmark::State& state)
 {
-    Register reg;
-    if (!reg.Ready(state))
-        return;
-    CRegisterMerge merge;
-    for (auto _ : state) {
-        CLockedFile file;
-        if (!reg.LockAndRead(state, file, false))
-            return;
-        merge.Merge(reg.start.data(), reg.now.data(), reg.mine.data());
+    LockedMergeLoop(state, false, [&](CLockedFile& file, CRegisterMerge& merge) {
         if (!file.Replace(merge.GetResult(), REGISTER_FILE_SIZE)) {
             state.SkipWithError("register not written");
-            return;
+            return false;
         }
-        file.Unlock();
-    }
+        return true;
+    });
 }
 BENCHMARK(BM_WholeSave)->Unit(benchmark::kMicrosecond);
 
