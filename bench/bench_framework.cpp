@@ -13,6 +13,8 @@
 #include "framework/afxwin.h"
 #include "res/resource.h"
 
+#include "BenchStart.h"
+
 namespace {
 
 constexpr UINT WM_BENCH_PING = WM_USER + 50;
@@ -109,10 +111,7 @@ BENCHMARK(BM_OwnerDrawFullRepaint);
 
 int main(int argc, char** argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    benchmark::Initialize(&argc, argv);
-    AfxSetResourceTable(TutorResources());
-    AfxWinInit(argc, argv);
+    BenchStartWindows(argc, argv);
 
     QWidget host;
     CPingWnd ping;

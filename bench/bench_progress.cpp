@@ -19,6 +19,8 @@
 #include "guide/KeyboardLayout.h"
 #include "res/resource.h"
 
+#include "BenchStart.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -54,10 +56,7 @@ BENCHMARK(BM_OpenProgressWindow)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    benchmark::Initialize(&argc, argv);
-    AfxSetResourceTable(TutorResources());
-    AfxWinInit(argc, argv);
+    BenchStartWindows(argc, argv);
     AfxTestSetModalObserver([](CModalBox& box) { box.Answer(IDOK); });
 
     g_dir = fs::current_path() / ("bench-progress-" + std::to_string(getpid()));

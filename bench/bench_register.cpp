@@ -19,7 +19,7 @@ namespace {
 
 struct Register {
     std::string dir, path;
-    std::vector<PlayerRecord> start, mine;
+    std::vector<PlayerRecord> start, mine, now;
 
     Register()
     {
@@ -37,6 +37,7 @@ struct Register {
             start[i].examScore = (std::int16_t)i;
         }
         mine = start;
+        now.resize(MAX_PLAYERS);
         mine[117].practiceLesson = 3;
         mine[117].examScore = 500;
         AfxReplaceFileContents(path.c_str(), start.data(), REGISTER_FILE_SIZE);
@@ -47,27 +48,55 @@ struct Register {
         unlink((dir + "/.vostrel.inf.lock").c_str());
         rmdir(dir.c_str());
     }
+
+    // False, with the benchmark skipped, where the folder could not be made.
+    bool Ready(benchmark::State& state) const
+    {
+        if (dir.empty())
+            state.SkipWithError("no folder for the register");
+        return !dir.empty();
+    }
+
+    // Locks the file and reads it into now; bWhole wants every byte of it.
+    // False, with the benchmark skipped, where either fails.
+    bool LockAndRead(benchmark::State& state, CLockedFile& file, bool bWhole)
+    {
+        const bool bOk = file.Lock(path.c_str(), 1000) &&
+                         (bWhole ? file.Read(now.data(), REGISTER_FILE_SIZE) == REGISTER_FILE_SIZE
+                                 : file.Read(now.data(), REGISTER_FILE_SIZE) >= 0);
+        if (!bOk)
+            state.SkipWithError("register not locked or read");
+        return bOk;
+    }
 };
 
-void BM_LockReadAndMerge(benchmark::State& state)
+// The round of a save: lock the register, read it as it is now (bWhole: all
+// of it) and merge this run's changes in; then rest, with the file still
+// locked, which returns false to stop the benchmark.
+template <typename Rest>
+void LockedMergeLoop(benchmark::State& state, bool bWhole, Rest rest)
 {
     Register reg;
-    if (reg.dir.empty()) {
-        state.SkipWithError("no folder for the register");
+    if (!reg.Ready(state))
         return;
-    }
-    std::vector<PlayerRecord> now(MAX_PLAYERS);
     CRegisterMerge merge;
     for (auto _ : state) {
         CLockedFile file;
-        if (!file.Lock(reg.path.c_str(), 1000) || file.Read(now.data(), REGISTER_FILE_SIZE) != REGISTER_FILE_SIZE) {
-            state.SkipWithError("register not locked or read");
+        if (!reg.LockAndRead(state, file, bWhole))
             return;
-        }
-        merge.Merge(reg.start.data(), now.data(), reg.mine.data());
-        benchmark::DoNotOptimize(merge.GetResult());
+        merge.Merge(reg.start.data(), reg.now.data(), reg.mine.data());
+        if (!rest(file, merge))
+            return;
         file.Unlock();
     }
+}
+
+void BM_LockReadAndMerge(benchmark::State& state)
+{
+    LockedMergeLoop(state, true, [](CLockedFile&, CRegisterMerge& merge) {
+        benchmark::DoNotOptimize(merge.GetResult());
+        return true;
+    });
 }
 BENCHMARK(BM_LockReadAndMerge)->Unit(benchmark::kMicrosecond);
 
@@ -85,26 +114,13 @@ BENCHMARK(BM_MergeOnly)->Unit(benchmark::kMicrosecond);
 // For comparison: the whole save, whose flush to the disk dominates.
 void BM_WholeSave(benchmark::State& state)
 {
-    Register reg;
-    if (reg.dir.empty()) {
-        state.SkipWithError("no folder for the register");
-        return;
-    }
-    std::vector<PlayerRecord> now(MAX_PLAYERS);
-    CRegisterMerge merge;
-    for (auto _ : state) {
-        CLockedFile file;
-        if (!file.Lock(reg.path.c_str(), 1000) || file.Read(now.data(), REGISTER_FILE_SIZE) < 0) {
-            state.SkipWithError("register not locked or read");
-            return;
-        }
-        merge.Merge(reg.start.data(), now.data(), reg.mine.data());
+    LockedMergeLoop(state, false, [&](CLockedFile& file, CRegisterMerge& merge) {
         if (!file.Replace(merge.GetResult(), REGISTER_FILE_SIZE)) {
             state.SkipWithError("register not written");
-            return;
+            return false;
         }
-        file.Unlock();
-    }
+        return true;
+    });
 }
 BENCHMARK(BM_WholeSave)->Unit(benchmark::kMicrosecond);
 

@@ -102,14 +102,23 @@ void RestartIfNearTheEnd(benchmark::State& state, int& i)
     state.ResumeTiming();
 }
 
-void BM_KeyOnCopiedLine(benchmark::State& state)
+// The loop of the key benchmarks: each round types the next key of the line
+// copied right, with the window repainted after it where bRepaint asks.
+void TypeCopiedLine(benchmark::State& state, bool bRepaint)
 {
     RestartLine();
     int i = 0;
     for (auto _ : state) {
         SendKey(g_pField, g_line[i++]);
+        if (bRepaint)
+            QCoreApplication::processEvents();
         RestartIfNearTheEnd(state, i);
     }
+}
+
+void BM_KeyOnCopiedLine(benchmark::State& state)
+{
+    TypeCopiedLine(state, false);
     if (g_pView->m_nErrors != 0)
         state.SkipWithError("a key was judged wrong");
 }
@@ -117,13 +126,7 @@ BENCHMARK(BM_KeyOnCopiedLine);
 
 void BM_KeyOnCopiedLineWithRepaints(benchmark::State& state)
 {
-    RestartLine();
-    int i = 0;
-    for (auto _ : state) {
-        SendKey(g_pField, g_line[i++]);
-        QCoreApplication::processEvents();
-        RestartIfNearTheEnd(state, i);
-    }
+    TypeCopiedLine(state, true);
     if (g_pView->m_nErrors != 0)
         state.SkipWithError("a key was judged wrong");
 }
@@ -134,12 +137,7 @@ BENCHMARK(BM_KeyOnCopiedLineWithRepaints);
 void BM_KeyOnCopiedLineLessonLast(benchmark::State& state)
 {
     g_nLesson = g_nLastLesson;
-    RestartLine();
-    int i = 0;
-    for (auto _ : state) {
-        SendKey(g_pField, g_line[i++]);
-        RestartIfNearTheEnd(state, i);
-    }
+    TypeCopiedLine(state, false);
     if (g_pView->m_nErrors != 0)
         state.SkipWithError("a key was judged wrong");
     g_nLesson = 0;
@@ -153,12 +151,7 @@ void BM_KeyWithoutHandsDisplay(benchmark::State& state)
 {
     CHandsButton* pHands = g_pView->m_pHands;
     g_pView->m_pHands = nullptr;
-    RestartLine();
-    int i = 0;
-    for (auto _ : state) {
-        SendKey(g_pField, g_line[i++]);
-        RestartIfNearTheEnd(state, i);
-    }
+    TypeCopiedLine(state, false);
     g_pView->m_pHands = pHands;
 }
 BENCHMARK(BM_KeyWithoutHandsDisplay);

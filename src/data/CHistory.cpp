@@ -369,21 +369,31 @@ bool CHistory::Record(const AttemptRecord& rec)
     });
 }
 
+template <typename Row>
+bool CHistory::ForEachPlayerRow(const char* sql, int nSlot, const std::string& strName, int nExtra, Row row)
+{
+    Stmt st(m_db, sql);
+    if (!st)
+        return Fail(st.rc());
+    sqlite3_bind_int(st.get(), 1, nSlot);
+    sqlite3_bind_blob(st.get(), 2, strName.data(), (int)strName.size(), SQLITE_TRANSIENT);
+    if (sqlite3_bind_parameter_count(st.get()) >= 3)
+        sqlite3_bind_int(st.get(), 3, nExtra);
+    int rc;
+    while ((rc = sqlite3_step(st.get())) == SQLITE_ROW)
+        row(st.get());
+    return rc == SQLITE_DONE ? true : Fail(rc);
+}
+
 std::vector<AttemptSummary> CHistory::Attempts(int nSlot, const std::string& strName)
 {
     std::vector<AttemptSummary> out;
     WithDatabase([&]() {
         out.clear();
-        Stmt st(m_db,
-                "SELECT ended, mode, lesson, position, drill, seconds, correct, wrong, accuracy, speed, exam_score"
-                " FROM attempt WHERE slot = ? AND name = ? ORDER BY ended, id");
-        if (!st)
-            return Fail(st.rc());
-        sqlite3_bind_int(st.get(), 1, nSlot);
-        sqlite3_bind_blob(st.get(), 2, strName.data(), (int)strName.size(), SQLITE_TRANSIENT);
-        int rc;
-        while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
-            sqlite3_stmt* s = st.get();
+        return ForEachPlayerRow(
+            "SELECT ended, mode, lesson, position, drill, seconds, correct, wrong, accuracy, speed, exam_score"
+            " FROM attempt WHERE slot = ? AND name = ? ORDER BY ended, id",
+            nSlot, strName, -1, [&](sqlite3_stmt* s) {
             AttemptSummary a;
             a.tEnded = sqlite3_column_int64(s, 0);
             a.nMode = sqlite3_column_int(s, 1);
@@ -397,8 +407,7 @@ std::vector<AttemptSummary> CHistory::Attempts(int nSlot, const std::string& str
             a.nSpeed = sqlite3_column_int(s, 9);
             a.nExamScore = sqlite3_column_type(s, 10) == SQLITE_NULL ? -1 : sqlite3_column_int(s, 10);
             out.push_back(a);
-        }
-        return rc == SQLITE_DONE ? true : Fail(rc);
+        });
     });
     return out;
 }
@@ -408,17 +417,11 @@ std::vector<KeyTotal> CHistory::KeyTotals(int nSlot, const std::string& strName)
     std::vector<KeyTotal> out;
     WithDatabase([&]() {
         out.clear();
-        Stmt st(m_db,
-                "SELECT k.ch, SUM(k.n_right), SUM(k.n_wrong), SUM(k.time_ms), SUM(k.n_timed)"
-                " FROM attempt_key k JOIN attempt a ON a.id = k.attempt"
-                " WHERE a.slot = ? AND a.name = ? GROUP BY k.ch ORDER BY k.ch");
-        if (!st)
-            return Fail(st.rc());
-        sqlite3_bind_int(st.get(), 1, nSlot);
-        sqlite3_bind_blob(st.get(), 2, strName.data(), (int)strName.size(), SQLITE_TRANSIENT);
-        int rc;
-        while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
-            sqlite3_stmt* s = st.get();
+        return ForEachPlayerRow(
+            "SELECT k.ch, SUM(k.n_right), SUM(k.n_wrong), SUM(k.time_ms), SUM(k.n_timed)"
+            " FROM attempt_key k JOIN attempt a ON a.id = k.attempt"
+            " WHERE a.slot = ? AND a.name = ? GROUP BY k.ch ORDER BY k.ch",
+            nSlot, strName, -1, [&](sqlite3_stmt* s) {
             KeyTotal k;
             k.ch = (unsigned char)sqlite3_column_int(s, 0);
             k.nRight = sqlite3_column_int(s, 1);
@@ -426,8 +429,7 @@ std::vector<KeyTotal> CHistory::KeyTotals(int nSlot, const std::string& strName)
             k.nTimeMs = sqlite3_column_int64(s, 3);
             k.nTimed = sqlite3_column_int(s, 4);
             out.push_back(k);
-        }
-        return rc == SQLITE_DONE ? true : Fail(rc);
+        });
     });
     return out;
 }
@@ -437,25 +439,18 @@ std::vector<TypoFigures> CHistory::Confusions(int nSlot, const std::string& strN
     std::vector<TypoFigures> out;
     WithDatabase([&]() {
         out.clear();
-        Stmt st(m_db,
-                "SELECT t.expected, t.typed, SUM(t.n) AS c"
-                " FROM attempt_typo t JOIN attempt a ON a.id = t.attempt"
-                " WHERE a.slot = ? AND a.name = ? GROUP BY t.expected, t.typed"
-                " ORDER BY c DESC, t.expected, t.typed LIMIT ?");
-        if (!st)
-            return Fail(st.rc());
-        sqlite3_bind_int(st.get(), 1, nSlot);
-        sqlite3_bind_blob(st.get(), 2, strName.data(), (int)strName.size(), SQLITE_TRANSIENT);
-        sqlite3_bind_int(st.get(), 3, nMax);
-        int rc;
-        while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
+        return ForEachPlayerRow(
+            "SELECT t.expected, t.typed, SUM(t.n) AS c"
+            " FROM attempt_typo t JOIN attempt a ON a.id = t.attempt"
+            " WHERE a.slot = ? AND a.name = ? GROUP BY t.expected, t.typed"
+            " ORDER BY c DESC, t.expected, t.typed LIMIT ?",
+            nSlot, strName, nMax, [&](sqlite3_stmt* s) {
             TypoFigures t;
-            t.expected = (unsigned char)sqlite3_column_int(st.get(), 0);
-            t.typed = (unsigned char)sqlite3_column_int(st.get(), 1);
-            t.nCount = sqlite3_column_int(st.get(), 2);
+            t.expected = (unsigned char)sqlite3_column_int(s, 0);
+            t.typed = (unsigned char)sqlite3_column_int(s, 1);
+            t.nCount = sqlite3_column_int(s, 2);
             out.push_back(t);
-        }
-        return rc == SQLITE_DONE ? true : Fail(rc);
+        });
     });
     return out;
 }

@@ -108,6 +108,10 @@ private:
     // Runs fn once; when the database proves corrupt, moves it aside, opens
     // a new one and runs fn again.
     template <typename Fn> bool WithDatabase(Fn fn);
+    // Prepares sql, binds the player (slot, name) and, where the statement
+    // has a third parameter, nExtra as parameters 1..3, and hands each result row to row.
+    template <typename Row>
+    bool ForEachPlayerRow(const char* sql, int nSlot, const std::string& strName, int nExtra, Row row);
     bool Fail(int rc);
     bool Exec(const char* sql);
 

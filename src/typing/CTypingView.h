@@ -85,6 +85,8 @@ public:
     BOOL IsDrillLesson(int nLesson) const;
     int DrillLength(int nLesson) const;
     char RandomDrillChar();
+    // Picks the first drill letter, shows it on the hands and focuses the drill box.
+    void StartDrillChars();
     BOOL IsDrillExercise() const;
 
     // Navigation

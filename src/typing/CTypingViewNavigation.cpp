@@ -66,17 +66,22 @@ void CTypingView::FillExerciseList()
     }
 }
 
+void CTypingView::StartDrillChars()
+{
+    m_chDrill = '\0';
+    m_chDrill = RandomDrillChar();
+    m_nDrillCount = 0;
+    SetHandsChar(m_chDrill);
+    if (m_pDrillEdit)
+        m_pDrillEdit->SetFocus();
+}
+
 void CTypingView::LoadExercise()
 {
     BeginRecording();
     LookUpExercise();
     if (m_loaded.bDrill) {
-        m_chDrill = '\0';
-        m_chDrill = RandomDrillChar();
-        m_nDrillCount = 0;
-        SetHandsChar(m_chDrill);
-        if (m_pDrillEdit)
-            m_pDrillEdit->SetFocus();
+        StartDrillChars();
         // A drill line without letters has nothing to ask: it ends at once.
         if (m_chDrill == '\0')
             PostMessage(WM_TUTOR_NEXT, 0, 0);

@@ -171,12 +171,7 @@ void CTypingView::StartWeakDrill(const std::vector<WeakKey>& keys)
     m_btnPrevious.EnableWindow(TRUE);
     m_btnStart.EnableWindow(FALSE);
     m_bRunning = TRUE;
-    m_chDrill = '\0';
-    m_chDrill = RandomDrillChar();
-    m_nDrillCount = 0;
-    SetHandsChar(m_chDrill);
-    if (m_pDrillEdit)
-        m_pDrillEdit->SetFocus();
+    StartDrillChars();
     if (m_pKeyboard)
         m_pKeyboard->SetKeys(CString(m_pWeakDrill->Letters().c_str()));
     ShowDrillRemaining(m_pWeakDrill->Length());

@@ -100,6 +100,16 @@ def dismiss_reminder(t):
     t.gone(REMINDER)
 
 
+def accept_offered_player(t):
+    """Accepts the player the player dialog offers, then the reminder."""
+    dlg = t.window(PLAYER, 20)
+    accept = t.button(dlg, "Αποδοχή")
+    wait_for(lambda: enabled(accept), 5, "Accept enabled")
+    t.press(accept)
+    t.gone(PLAYER)
+    dismiss_reminder(t)
+
+
 def main_form(t):
     return t.window(TITLE, 20)
 
@@ -617,6 +627,19 @@ def menu_open(t, item):
     return any(role(a) == "menu item" and name(a).replace("&", "") == item and showing(a) for a in walk(t.app))
 
 
+def menus_open_and_exit(t, form, key_sets, where):
+    """Each of key_sets opens the menu Επιλογές and Escape twice closes it;
+    then the tutor is left by its exit, which ends it normally. where
+    names the setting in the messages."""
+    for keys in key_sets:
+        t.key(*keys)
+        wait_for(lambda: menu_open(t, "Εξάσκηση"), 5, "the menu Επιλογές after %r%s" % (keys, where))
+        t.key("Escape", "Escape")
+        wait_for(lambda: not menu_open(t, "Εξάσκηση"), 5, "the menu closed")
+    exit_with_yes(t, form)
+    check(t.wait_exit() == 0, "the tutor ends normally")
+
+
 def scenario_greek_keyboard(bin_dir, display, out_dir):
     """A Greek layout, as a Greek desktop has it: the fields take only what
     is typed, the keys reach the menus and the accelerators, the wheel and a
@@ -707,12 +730,7 @@ def scenario_greek_keyboard(bin_dir, display, out_dir):
 
         # Ctrl+N (ν) in the middle of the line: a clean form afterwards.
         t.key("ctrl+Greek_nu")
-        dlg = t.window(PLAYER, 20)
-        accept = t.button(dlg, "Αποδοχή")
-        wait_for(lambda: enabled(accept), 5, "Accept enabled")
-        t.press(accept)
-        t.gone(PLAYER)
-        dismiss_reminder(t)
+        accept_offered_player(t)
         wait_for(lambda: line_to_copy(form) == "" and text_of(texts(form)[1]) == "", 5, "the fields emptied")
         figures = [x for x in labels(form) if re.fullmatch(r"-?\d+%?|\d\d:\d\d", x)]
         check(sorted(figures) == sorted(["80%", "60", "35"]), "only the goals and the grade: %r" % figures)
@@ -745,13 +763,7 @@ def scenario_greek_keyboard(bin_dir, display, out_dir):
         subprocess.run(["setxkbmap", "-display", own_display, "us"], check=True)
         time.sleep(0.5)
         t.focus_window(TITLE)
-        for keys in (["F10"], ["Alt_L", "Down"]):
-            t.key(*keys)
-            wait_for(lambda: menu_open(t, "Εξάσκηση"), 5, "the menu Επιλογές after %r, Latin layout" % keys)
-            t.key("Escape", "Escape")
-            wait_for(lambda: not menu_open(t, "Εξάσκηση"), 5, "the menu closed")
-        exit_with_yes(t, form)
-        check(t.wait_exit() == 0, "the tutor ends normally")
+        menus_open_and_exit(t, form, (["F10"], ["Alt_L", "Down"]), ", Latin layout")
     finally:
         t.stop()
         t.cleanup()
@@ -783,12 +795,7 @@ def scenario_wayland_keys(bin_dir, display, out_dir):
         t.start()
 
         def accept_player():
-            dlg = t.window(PLAYER, 20)
-            accept = t.button(dlg, "Αποδοχή")
-            wait_for(lambda: enabled(accept), 5, "Accept enabled")
-            t.press(accept)
-            t.gone(PLAYER)
-            dismiss_reminder(t)
+            accept_offered_player(t)
             form = main_form(t)
             # The keyboard goes to the window under the pointer: the
             # keyboard picture in the middle of the output, which does nothing.
@@ -800,13 +807,7 @@ def scenario_wayland_keys(bin_dir, display, out_dir):
         form = accept_player()
         t.key("ctrl+Greek_nu")   # Ctrl+N
         form = accept_player()
-        for keys in (["alt+Greek_epsilon"], ["F10"], ["Alt_L", "Down"]):
-            t.key(*keys)
-            wait_for(lambda: menu_open(t, "Εξάσκηση"), 5, "the menu Επιλογές after %r under Wayland" % keys)
-            t.key("Escape", "Escape")
-            wait_for(lambda: not menu_open(t, "Εξάσκηση"), 5, "the menu closed")
-        exit_with_yes(t, form)
-        check(t.wait_exit() == 0, "the tutor ends normally")
+        menus_open_and_exit(t, form, (["alt+Greek_epsilon"], ["F10"], ["Alt_L", "Down"]), " under Wayland")
     finally:
         t.stop()
         t.cleanup()

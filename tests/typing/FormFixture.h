@@ -162,6 +162,17 @@ protected:
     }
     void Type(const char* utf8) { Keys(TypingField(), utf8); }
     void TypeDrill(const char* utf8) { Keys(DrillField(), utf8); }
+    // One step of a typed line: key, or the text where key is Qt::Key_unknown;
+    // a dead acute comes as a press of its own, as a keyboard sends it.
+    void Press(Qt::Key key, const char* text)
+    {
+        if (key == Qt::Key_unknown)
+            Type(text);
+        else if (key == Qt::Key_Dead_Acute)
+            QTest::sendKeyEvent(QTest::Click, TypingField(), key, QString(), Qt::NoModifier);
+        else
+            QTest::keyClick(TypingField(), key);
+    }
     void TypeAndPump(const char* utf8)
     {
         Type(utf8);

@@ -85,12 +85,7 @@ TEST_P(KeyCaseTest, JudgesEveryCharacterKey)
     const KeyCase& c = GetParam();
     StartAt(0, c.nPos);
     for (const KeyStep& s : c.steps) {
-        if (s.key == Qt::Key_unknown)
-            Type(s.text);
-        else if (s.key == Qt::Key_Dead_Acute)
-            QTest::sendKeyEvent(QTest::Click, TypingField(), s.key, QString(), Qt::NoModifier);
-        else
-            QTest::keyClick(TypingField(), s.key);
+        Press(s.key, s.text);
     }
     EXPECT_EQ(std::string(V().m_strTyped), G(c.typed));
     EXPECT_EQ(TypingLine()->text(), QString::fromUtf8(c.typed));

@@ -75,12 +75,7 @@ TEST_P(RecordCaseTest, ACompletedLineLeavesItsKeys)
     StartAt(0, c.nPos);
     for (const Step& s : c.steps) {
         m_now += s.nSeconds;
-        if (s.key == Qt::Key_unknown)
-            Type(s.text);
-        else if (s.key == Qt::Key_Dead_Acute)
-            QTest::sendKeyEvent(QTest::Click, TypingField(), s.key, QString(), Qt::NoModifier);
-        else
-            QTest::keyClick(TypingField(), s.key);
+        Press(s.key, s.text);
     }
     Pump();   // the end of the line: recorded, judged, the next one loaded
 
