@@ -57,7 +57,7 @@ set(TUTOR_FW_QT_ALLOWED
   wnd/CChartCtrl.cpp wnd/CGridCtrl.cpp wnd/CHeatMapCtrl.cpp
   gdi/CDC.cpp gdi/GdiObjects.cpp
   dlg/CDialog.cpp dlg/CDataExchange.cpp dlg/MessageBox.cpp
-  dlg/FileDialogs.cpp dlg/SaveFilePrompt.cpp
+  dlg/FileDialogs.cpp
   docview/CWinApp.cpp docview/CDocument.cpp docview/CFrameWnd.cpp
   docview/CView.cpp docview/CFormView.cpp docview/CStatusBar.cpp
   docview/SessionEnd.cpp

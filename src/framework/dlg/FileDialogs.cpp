@@ -1,7 +1,9 @@
-// The framework's File Open and File Save As prompts.
+// The framework's File Open and File Save As prompts, and the Save As
+// prompt for a file of a given kind.
 #include <QFileDialog>
 
 #include "framework/qt/FwFrame.h"
+#include "framework/afxctrls.h"
 #include "framework/afxtest.h"
 
 QString FwFileFilter(CDocTemplate* pTemplate)
@@ -16,7 +18,7 @@ QString FwFileFilter(CDocTemplate* pTemplate)
     return filters.join(QStringLiteral(";;"));
 }
 
-BOOL FwPromptFileName(CString& rPath, BOOL bOpen, CDocTemplate* pTemplate, LPCSTR pszProposed)
+BOOL FwRunFileDialog(CString& rPath, BOOL bOpen, const QString& filter, const QString& suffix, LPCSTR pszProposed)
 {
     CString title;
     title.LoadString(bOpen ? AFX_IDS_OPENFILE : AFX_IDS_SAVEFILE);
@@ -25,10 +27,9 @@ BOOL FwPromptFileName(CString& rPath, BOOL bOpen, CDocTemplate* pTemplate, LPCST
     dlg.setOption(QFileDialog::DontUseNativeDialog, true);
     dlg.setAcceptMode(bOpen ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dlg.setFileMode(bOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    dlg.setNameFilter(FwFileFilter(pTemplate));
-    CString ext;
-    if (pTemplate && pTemplate->GetDocString(ext, 4) && ext.GetLength() > 1 && ext[0] == '.')
-        dlg.setDefaultSuffix(FwToQString(ext).mid(1));
+    dlg.setNameFilter(filter);
+    if (!suffix.isEmpty())
+        dlg.setDefaultSuffix(suffix);
     if (pszProposed && *pszProposed)
         dlg.selectFile(FwToQString(pszProposed));
 
@@ -44,8 +45,7 @@ BOOL FwPromptFileName(CString& rPath, BOOL bOpen, CDocTemplate* pTemplate, LPCST
         else
             dlg.QDialog::reject();
     };
-    int r = FwExecModal(&dlg, info);
-    if (r != QDialog::Accepted)
+    if (FwExecModal(&dlg, info) != QDialog::Accepted)
         return FALSE;
     if (bAnswered) {
         rPath = info.strFileName;
@@ -56,4 +56,19 @@ BOOL FwPromptFileName(CString& rPath, BOOL bOpen, CDocTemplate* pTemplate, LPCST
         rPath = FwPathFromQString(files.first());
     }
     return !rPath.IsEmpty();
+}
+
+BOOL FwPromptFileName(CString& rPath, BOOL bOpen, CDocTemplate* pTemplate, LPCSTR pszProposed)
+{
+    CString ext;
+    QString suffix;
+    if (pTemplate && pTemplate->GetDocString(ext, 4) && ext.GetLength() > 1 && ext[0] == '.')
+        suffix = FwToQString(ext).mid(1);
+    return FwRunFileDialog(rPath, bOpen, FwFileFilter(pTemplate), suffix, pszProposed);
+}
+
+BOOL AfxPromptSaveFileName(CString& rPath, LPCSTR pszFilterName, LPCSTR pszExt, LPCSTR pszProposed)
+{
+    const QString suffix = pszExt && pszExt[0] == '.' ? FwToQString(pszExt + 1) : QString();
+    return FwRunFileDialog(rPath, FALSE, FwToQString(pszFilterName), suffix, pszProposed);
 }

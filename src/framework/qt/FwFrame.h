@@ -56,6 +56,10 @@ void FwEndMainLoop();
 // with the filter of the template's string (field 3) and "All Files".
 // pszProposed: the name first offered. FALSE when the user cancels.
 BOOL FwPromptFileName(CString& rPath, BOOL bOpen, CDocTemplate* pTemplate, LPCSTR pszProposed);
+// The file dialog both prompts run: titled "Open" or "Save As", offering
+// filter, adding suffix to a name typed without one; rPath gets the chosen
+// file as the file system's bytes.
+BOOL FwRunFileDialog(CString& rPath, BOOL bOpen, const QString& filter, const QString& suffix, LPCSTR pszProposed);
 
 // The filter text of a template: field 3 of its string, then string 61442.
 QString FwFileFilter(CDocTemplate* pTemplate);
