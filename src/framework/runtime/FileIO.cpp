@@ -300,6 +300,19 @@ int AfxOpenDataFile(LPCSTR pszPath, std::uint64_t nMaxSize)
     return OpenResolved(target, nMaxSize);
 }
 
+// Reads up to nMax bytes of an open file (fd < 0: -1) and closes it,
+// keeping the reading's errno.
+static long ReadAndClose(int fd, void* pBuf, std::size_t nMax)
+{
+    if (fd < 0)
+        return -1;
+    long n = ReadAll(fd, pBuf, nMax);
+    int saved = errno;
+    ::close(fd);
+    errno = saved;
+    return n;
+}
+
 BOOL AfxReplaceFileContents(LPCSTR pszPath, const void* pData, std::size_t nSize)
 {
     if (!pszPath || !*pszPath || (nSize > 0 && !pData))
@@ -312,14 +325,7 @@ BOOL AfxReplaceFileContents(LPCSTR pszPath, const void* pData, std::size_t nSize
 
 long AfxReadFileBytes(LPCSTR pszPath, void* pBuf, std::size_t nMax)
 {
-    int fd = AfxOpenDataFile(pszPath);
-    if (fd < 0)
-        return -1;
-    long n = ReadAll(fd, pBuf, nMax);
-    int saved = errno;
-    ::close(fd);
-    errno = saved;
-    return n;
+    return ReadAndClose(AfxOpenDataFile(pszPath), pBuf, nMax);
 }
 
 // ---------------------------------------------------------------- CLockedFile
@@ -381,14 +387,7 @@ long CLockedFile::Read(void* pBuf, std::size_t nMax)
         errno = ENOLCK;
         return -1;
     }
-    int fd = OpenResolved(m_strTarget, UINT64_MAX);
-    if (fd < 0)
-        return -1;
-    long n = ReadAll(fd, pBuf, nMax);
-    int saved = errno;
-    ::close(fd);
-    errno = saved;
-    return n;
+    return ReadAndClose(OpenResolved(m_strTarget, UINT64_MAX), pBuf, nMax);
 }
 
 BOOL CLockedFile::Replace(const void* pData, std::size_t nSize)
