@@ -37,7 +37,7 @@ bool SameNameIgnoringCase(const PlayerRecord& a, const PlayerRecord& b)
     x[NameLength(a)] = 0;
     std::memcpy(y, b.name, NameLength(b));
     y[NameLength(b)] = 0;
-    return AfxCompareNoCase(x, y) == 0;
+    return AfxNamesMatch(x, y);
 }
 
 // The file's record of a player with what this run changed in it since

@@ -14,8 +14,8 @@ public:
     // this run changed is written back field by field (the goals one by
     // one, the practice position as a pair, the exam score) over the file's
     // record of that player. A new player goes to its slot while that is
-    // still empty in the file; to the slot of the same name (letter case
-    // ignored) when another run added the same learner meanwhile; else to
+    // still empty in the file; to the slot of the same name (matched as
+    // the player dialog matches names) when another run added the same learner meanwhile; else to
     // the first empty slot. A player another run removed is written back
     // when this run changed its record.
     void Merge(const PlayerRecord* start, const PlayerRecord* now, const PlayerRecord* mine);

@@ -10,6 +10,7 @@
 
 #include "data/CRegisterMerge.h"
 #include "data/DataFiles.h"
+#include "support/CodePage.h"
 
 namespace {
 
@@ -97,6 +98,10 @@ TEST(RegisterMerge, ChangesOfThisRunOverTheFileAsItIsNow)
          {{0, ann}}, {{0, ann}, {1, Player("Dora")}, {2, Player("EVA", 80, 60, 0, 0, 4)}},
          {{0, ann}, {1, Player("Eva", 95, 60)}}, 1,
          {{0, ann}, {1, Player("Dora")}, {2, Player("EVA", 95, 60, 0, 0, 4)}}, 2},
+        {"the same Greek learner added elsewhere in capitals, without accent, final sigma folded",
+         {{0, ann}}, {{0, ann}, {1, Player("Dora")}, {2, Player(G("ΝΙΚΟΣ"), 80, 60, 0, 0, 4)}},
+         {{0, ann}, {1, Player(G("Νίκος"), 95, 60)}}, 1,
+         {{0, ann}, {1, Player("Dora")}, {2, Player(G("ΝΙΚΟΣ"), 95, 60, 0, 0, 4)}}, 2},
         {"a new player keeps the empty slot's old score, as the dialog does",
          {{1, Player("", 5, 6, 7, 8, 9)}}, {{0, Player("Dora")}, {1, Player("", 5, 6, 7, 8, 9)}},
          {{1, Player("Eva", 80, 60, 0, 0, 9)}}, 1,
