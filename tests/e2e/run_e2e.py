@@ -788,8 +788,9 @@ def scenario_wayland_keys(bin_dir, display, out_dir):
                                    "--socket=wayland-vostrel", "--width=1024", "--height=768", "--no-config"],
                                   env=dict(os.environ, DISPLAY=own_display, XDG_RUNTIME_DIR=runtime),
                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        t.wayland = os.path.join(runtime, "wayland-vostrel")
-        wait_for(lambda: os.path.exists(t.wayland), 10, "weston's socket")
+        socket = os.path.join(runtime, "wayland-vostrel")
+        wait_for(lambda: os.path.exists(socket), 10, "weston's socket")
+        t.env = dict(DISPLAY=None, WAYLAND_DISPLAY=socket, QT_QPA_PLATFORM="wayland")
         with open(t.register_path, "wb") as f:
             f.write(player_register([("Άννα", 35)]))
         t.start()

@@ -128,7 +128,6 @@ class Tutor:
         self.app = None
         self.threads = []
         self.exe_override = None
-        self.wayland = None   # the compositor's socket, to run under Wayland
         self.env = {}  # more of the environment, e.g. for a Wayland session
 
     # ------------------------------------------------------------ files
@@ -178,11 +177,13 @@ class Tutor:
         env.update(DISPLAY=self.display, XDG_CONFIG_HOME=self.config, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                    QT_ACCESSIBILITY="1", LANG="C.UTF-8", LC_ALL="C.UTF-8")
         env.pop("QT_QPA_PLATFORM", None)
-        if self.wayland:
-            # A client of a Wayland compositor, not of the X server.
-            env.pop("DISPLAY", None)
-            env.update(WAYLAND_DISPLAY=self.wayland, QT_QPA_PLATFORM="wayland")
-        env.update(self.env)
+        # More of the environment; None takes a variable away (DISPLAY for
+        # a client of a Wayland compositor rather than of the X server).
+        for k, v in self.env.items():
+            if v is None:
+                env.pop(k, None)
+            else:
+                env[k] = v
         self.proc = subprocess.Popen([self.exe_override or self.exe], env=env, cwd=self.work, stdout=subprocess.PIPE,
                                      stderr=subprocess.STDOUT)
         self.app = wait_for(self._find_app, 20, "the tutor on the accessibility bus")
