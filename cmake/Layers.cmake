@@ -48,6 +48,10 @@ set(TUTOR_FW_USES_dlg runtime qt wnd docview)
 set(TUTOR_FW_USES_docview runtime qt gdi wnd dlg help)
 set(TUTOR_FW_USES_help runtime qt wnd dlg docview)
 
+# The parts built without Qt on their include path: a Qt header there fails
+# to compile. Each part joins as its widget code moves into qt/.
+set(TUTOR_FW_WITHOUT_QT runtime)
+
 # The files outside src/framework/qt/ that still include Qt (or X11,
 # xkbcommon, libcanberra) themselves: their widget code is to move into
 # peers of qt/, and each that does leaves this list. No file joins it: a new

@@ -36,12 +36,12 @@ void ReleasePeer(CWndPeer* pPeer, const QWidget* pRaw)
         pPeer->bDestroySent = true;
         pWnd->WindowProc(WM_DESTROY, 0, 0);
     }
-    for (auto& t : pPeer->timers)
+    for (auto& t : pPeer->qt->timers)
         if (t.second) {
             t.second->stop();
             t.second->deleteLater();
         }
-    pPeer->timers.clear();
+    pPeer->qt->timers.clear();
     pWnd = pPeer->pWnd;   // WM_DESTROY may have changed nothing, but be safe
     if (pWnd && pWnd->m_pPeer == pPeer)
         pWnd->m_pPeer = nullptr;
@@ -103,6 +103,14 @@ std::vector<QDialog*>& ModalStack()
 const char* const kFwSansFamily = "DejaVu Sans";
 
 // ---------------------------------------------------------------- peers
+CWndPeer::CWndPeer() : qt(std::make_unique<FwPeerWidgets>()) {}
+CWndPeer::~CWndPeer() = default;
+
+QWidget* CWndPeer::widget() const
+{
+    return qt->pWidget.data();
+}
+
 CWndPeer* FwCreatePeer(QWidget* w, FwClass cls, int nID, DWORD dwStyle)
 {
     if (!w)
@@ -110,7 +118,7 @@ CWndPeer* FwCreatePeer(QWidget* w, FwClass cls, int nID, DWORD dwStyle)
     if (CWndPeer* p = FwPeerOf(w))
         return p;
     auto* p = new CWndPeer;
-    p->pWidget = w;
+    p->qt->pWidget = w;
     p->cls = cls;
     p->nID = nID;
     p->dwStyle = dwStyle;

@@ -573,7 +573,7 @@ UINT CWnd::SetTimer(UINT nIDEvent, UINT nElapse, TIMERPROC lpfnTimer)
     QWidget* w = FwWidget(this);
     if (!w || m_pPeer->bDestroySent)
         return 0;
-    QPointer<QTimer>& slot = m_pPeer->timers[nIDEvent];
+    QPointer<QTimer>& slot = m_pPeer->qt->timers[nIDEvent];
     if (slot) {
         slot->stop();
         slot->deleteLater();
@@ -599,14 +599,14 @@ BOOL CWnd::KillTimer(UINT nIDEvent)
 {
     if (!m_pPeer)
         return FALSE;
-    auto it = m_pPeer->timers.find(nIDEvent);
-    if (it == m_pPeer->timers.end())
+    auto it = m_pPeer->qt->timers.find(nIDEvent);
+    if (it == m_pPeer->qt->timers.end())
         return FALSE;
     bool bHad = !it->second.isNull();
     if (bHad) {
         it->second->stop();
         it->second->deleteLater();
     }
-    m_pPeer->timers.erase(it);
+    m_pPeer->qt->timers.erase(it);
     return bHad;
 }
