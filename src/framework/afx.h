@@ -56,7 +56,6 @@ public:
 
     const CString& operator=(const CString& s);
     const CString& operator=(LPCSTR psz);
-    const CString& operator=(char ch);
     const CString& operator+=(const CString& s);
     const CString& operator+=(LPCSTR psz);
     const CString& operator+=(char ch);
@@ -66,7 +65,6 @@ public:
     void Empty();
     char GetAt(int nIndex) const;        // nIndex in 0..GetLength()-1
     char operator[](int nIndex) const;
-    void SetAt(int nIndex, char ch);
     operator LPCSTR() const;             // always NUL-terminated
 
     int Compare(LPCSTR psz) const;       // byte order, like strcmp
@@ -97,10 +95,7 @@ CString operator+(LPCSTR a, const CString& b);
 CString operator+(const CString& a, char b);
 bool operator==(const CString& a, const CString& b);
 bool operator==(const CString& a, LPCSTR b);
-bool operator==(LPCSTR a, const CString& b);
 bool operator!=(const CString& a, const CString& b);
-bool operator!=(const CString& a, LPCSTR b);
-bool operator!=(LPCSTR a, const CString& b);
 bool operator<(const CString& a, const CString& b);
 
 // Case folding of code page 1253 for searches that ignore case: Latin A-Z to
@@ -134,7 +129,6 @@ public:
     void* GetAt(int nIndex) const;
     void SetAt(int nIndex, void* p);
     void*& operator[](int nIndex);
-    void* operator[](int nIndex) const;
     int Add(void* p);     // returns the new element's index
     void RemoveAll();     // the pointed-to objects are not deleted
     void RemoveAt(int nIndex, int nCount = 1);

@@ -30,8 +30,6 @@ void*& CPtrArray::operator[](int nIndex)
     return m_data[(std::size_t)nIndex];
 }
 
-void* CPtrArray::operator[](int nIndex) const { return GetAt(nIndex); }
-
 int CPtrArray::Add(void* p)
 {
     m_data.push_back(p);

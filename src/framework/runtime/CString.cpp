@@ -23,12 +23,6 @@ const CString& CString::operator=(LPCSTR psz)
     return *this;
 }
 
-const CString& CString::operator=(char ch)
-{
-    m_str.assign(1, ch);
-    return *this;
-}
-
 const CString& CString::operator+=(const CString& s)
 {
     m_str += s.m_str;
@@ -60,12 +54,6 @@ char CString::GetAt(int nIndex) const
 }
 
 char CString::operator[](int nIndex) const { return GetAt(nIndex); }
-
-void CString::SetAt(int nIndex, char ch)
-{
-    if (nIndex >= 0 && nIndex < GetLength())
-        m_str[(std::size_t)nIndex] = ch;
-}
 
 CString::operator LPCSTR() const { return m_str.c_str(); }
 
@@ -163,8 +151,5 @@ CString operator+(const CString& a, char b)
 
 bool operator==(const CString& a, const CString& b) { return a.Str() == b.Str(); }
 bool operator==(const CString& a, LPCSTR b) { return a.Compare(b) == 0; }
-bool operator==(LPCSTR a, const CString& b) { return b.Compare(a) == 0; }
 bool operator!=(const CString& a, const CString& b) { return !(a == b); }
-bool operator!=(const CString& a, LPCSTR b) { return !(a == b); }
-bool operator!=(LPCSTR a, const CString& b) { return !(a == b); }
 bool operator<(const CString& a, const CString& b) { return a.Str() < b.Str(); }
