@@ -1,0 +1,3 @@
+// A peer header of framework/qt/ that carries Qt with it.
+#pragma once
+#include "framework/qt/FwFaultyWidget.h"

@@ -1,0 +1,3 @@
+// A Qt-internal header of framework/qt/.
+#pragma once
+#include <QWidget>
