@@ -80,12 +80,6 @@ HICON FwStaticIcon(const CWnd* pWnd)
 }
 
 // ---------------------------------------------------------------- state
-bool FwIsWidgetEnabled(const CWnd* pWnd)
-{
-    QWidget* w = FwWidget(pWnd);
-    return w && w->isEnabled();
-}
-
 void FwEnableWidget(CWnd* pWnd, bool bEnable)
 {
     if (QWidget* w = FwWidget(pWnd))
@@ -161,30 +155,31 @@ void FwSetFocus(CWnd* pWnd)
     }
 }
 
-CWnd* FwGetDlgItem(const CWnd* pParent, int nID)
+// Control nID below pParent's widget; bOwn: only one whose parent window
+// is pParent.
+static QWidget* FindControl(const CWnd* pParent, int nID, bool bOwn)
 {
     QWidget* w = FwWidget(pParent);
     if (!w)
         return nullptr;
     for (QWidget* c : w->findChildren<QWidget*>()) {
         CWndPeer* p = FwPeerOf(c);
-        if (p && p->nID == nID && p->cls != FwClass::Frame && p->cls != FwClass::View && FwParentWnd(c) == pParent)
-            return FwWndOf(c, true);
+        if (p && p->nID == nID && p->cls != FwClass::Frame && p->cls != FwClass::View &&
+            (!bOwn || FwParentWnd(c) == pParent))
+            return c;
     }
     return nullptr;
 }
 
+CWnd* FwGetDlgItem(const CWnd* pParent, int nID)
+{
+    QWidget* c = FindControl(pParent, nID, true);
+    return c ? FwWndOf(c, true) : nullptr;
+}
+
 CWndPeer* FwFindControl(const CWnd* pParent, int nID)
 {
-    QWidget* parent = FwWidget(pParent);
-    if (!parent)
-        return nullptr;
-    for (QWidget* c : parent->findChildren<QWidget*>()) {
-        CWndPeer* p = FwPeerOf(c);
-        if (p && p->nID == nID && p->cls != FwClass::Frame && p->cls != FwClass::View)
-            return p;
-    }
-    return nullptr;
+    return FwPeerOf(FindControl(pParent, nID, false));
 }
 
 CWnd* FwParentOf(const CWnd* pWnd)

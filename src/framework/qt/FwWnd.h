@@ -20,7 +20,6 @@ void FwSetAccessibleName(CWnd* pWnd, LPCSTR psz);
 HICON FwStaticIcon(const CWnd* pWnd);
 
 // State of the widget itself (the peer's bHidden and style aside).
-bool FwIsWidgetEnabled(const CWnd* pWnd);
 void FwEnableWidget(CWnd* pWnd, bool bEnable);
 bool FwIsWidgetVisible(const CWnd* pWnd);
 // CWnd::ShowWindow: hides or shows; a top-level window is also raised and

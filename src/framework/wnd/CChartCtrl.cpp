@@ -7,25 +7,10 @@ IMPLEMENT_DYNAMIC(CChartCtrl, CWnd)
 
 CChartCtrl::CChartCtrl() : m_pState(nullptr) {}
 
-CChartCtrl::~CChartCtrl()
-{
-    FwChartRelease(m_pState);
-}
-
-BOOL CChartCtrl::CreateOver(UINT nID, CWnd* pParent)
-{
-    return FwChartCreateOver(m_pState, this, nID, pParent);
-}
-
-BOOL CChartCtrl::IsChartLoaded() const
-{
-    return FwChartLoaded(m_pState);
-}
-
-void CChartCtrl::SetCategories(const std::vector<CString>& labels)
-{
-    FwChartSetCategories(m_pState, labels);
-}
+CChartCtrl::~CChartCtrl() { FwChartRelease(m_pState); }
+BOOL CChartCtrl::CreateOver(UINT nID, CWnd* pParent) { return FwChartCreateOver(m_pState, this, nID, pParent); }
+BOOL CChartCtrl::IsChartLoaded() const { return FwChartLoaded(m_pState); }
+void CChartCtrl::SetCategories(const std::vector<CString>& labels) { FwChartSetCategories(m_pState, labels); }
 
 void CChartCtrl::SetAxes(LPCSTR pszLeft, double fLeftMax, LPCSTR pszRight, double fRightMax)
 {
@@ -42,17 +27,6 @@ void CChartCtrl::SetValues(int nSeries, const std::vector<double>& values)
     FwChartSetValues(m_pState, nSeries, values);
 }
 
-int CChartCtrl::GetSeriesCount() const
-{
-    return FwChartSeriesCount(m_pState);
-}
-
-CString CChartCtrl::GetSeriesName(int nSeries) const
-{
-    return FwChartSeriesName(m_pState, nSeries);
-}
-
-std::vector<double> CChartCtrl::GetValues(int nSeries) const
-{
-    return FwChartValues(m_pState, nSeries);
-}
+int CChartCtrl::GetSeriesCount() const { return FwChartSeriesCount(m_pState); }
+CString CChartCtrl::GetSeriesName(int nSeries) const { return FwChartSeriesName(m_pState, nSeries); }
+std::vector<double> CChartCtrl::GetValues(int nSeries) const { return FwChartValues(m_pState, nSeries); }

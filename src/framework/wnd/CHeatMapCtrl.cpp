@@ -9,27 +9,13 @@ IMPLEMENT_DYNAMIC(CHeatMapCtrl, CWnd)
 CHeatMapCtrl::CHeatMapCtrl() = default;
 CHeatMapCtrl::~CHeatMapCtrl() = default;
 
-BOOL CHeatMapCtrl::CreateOver(UINT nID, CWnd* pParent)
-{
-    return FwHeatMapCreateOver(this, nID, pParent);
-}
-
-void CHeatMapCtrl::SetPicture(UINT nIDBitmap)
-{
-    FwHeatMapSetPicture(this, nIDBitmap);
-}
-
-void CHeatMapCtrl::ClearKeys()
-{
-    FwHeatMapClearKeys(this);
-}
+BOOL CHeatMapCtrl::CreateOver(UINT nID, CWnd* pParent) { return FwHeatMapCreateOver(this, nID, pParent); }
+void CHeatMapCtrl::SetPicture(UINT nIDBitmap) { FwHeatMapSetPicture(this, nIDBitmap); }
+void CHeatMapCtrl::ClearKeys() { FwHeatMapClearKeys(this); }
 
 void CHeatMapCtrl::AddKey(char ch, const RECT& rc, COLORREF clr, BOOL bMarked, LPCSTR pszTip)
 {
     FwHeatMapAddKey(this, ch, rc, clr, bMarked != FALSE, pszTip);
 }
 
-CString CHeatMapCtrl::GetTipAt(int x, int y) const
-{
-    return FwHeatMapTipAt(this, x, y);
-}
+CString CHeatMapCtrl::GetTipAt(int x, int y) const { return FwHeatMapTipAt(this, x, y); }

@@ -137,15 +137,8 @@ DWORD CWnd::GetHelpContext() const
 }
 
 // ---------------------------------------------------------------- text
-void CWnd::SetWindowText(LPCSTR lpszString)
-{
-    FwSetWindowText(this, lpszString);
-}
-
-void CWnd::GetWindowText(CString& rString) const
-{
-    rString = FwGetWindowText(this);
-}
+void CWnd::SetWindowText(LPCSTR lpszString) { FwSetWindowText(this, lpszString); }
+void CWnd::GetWindowText(CString& rString) const { rString = FwGetWindowText(this); }
 
 int CWnd::GetWindowText(LPSTR lpszStringBuf, int nMaxCount) const
 {
@@ -174,36 +167,14 @@ BOOL CWnd::EnableWindow(BOOL bEnable)
     return bWasDisabled;
 }
 
-BOOL CWnd::IsWindowEnabled() const
-{
-    return FwIsWidgetEnabled(this);
-}
-
-BOOL CWnd::IsWindowVisible() const
-{
-    return IsWindow() && !m_pPeer->bHidden && FwIsWidgetVisible(this);
-}
-
-BOOL CWnd::ShowWindow(int nCmdShow)
-{
-    return FwShowWindow(this, nCmdShow);
-}
-
-BOOL CWnd::IsWindow() const
-{
-    return FwIsWindow(this);
-}
-
-void CWnd::SetAccessibleName(LPCSTR lpszName)
-{
-    FwSetAccessibleName(this, lpszName);
-}
+BOOL CWnd::IsWindowEnabled() const { return IsWindow() && !(GetWindowLong(GWL_STYLE) & WS_DISABLED); }
+BOOL CWnd::IsWindowVisible() const { return IsWindow() && !m_pPeer->bHidden && FwIsWidgetVisible(this); }
+BOOL CWnd::ShowWindow(int nCmdShow) { return FwShowWindow(this, nCmdShow); }
+BOOL CWnd::IsWindow() const { return FwIsWindow(this); }
+void CWnd::SetAccessibleName(LPCSTR lpszName) { FwSetAccessibleName(this, lpszName); }
 
 // ---------------------------------------------------------------- focus and relatives
-CWnd* CWnd::GetFocus()
-{
-    return FwFocusWnd();
-}
+CWnd* CWnd::GetFocus() { return FwFocusWnd(); }
 
 CWnd* CWnd::SetFocus()
 {
@@ -212,20 +183,9 @@ CWnd* CWnd::SetFocus()
     return pPrev;
 }
 
-CWnd* CWnd::GetDlgItem(int nID) const
-{
-    return FwGetDlgItem(this, nID);
-}
-
-int CWnd::GetDlgCtrlID() const
-{
-    return m_pPeer ? m_pPeer->nID : 0;
-}
-
-CWnd* CWnd::GetParent() const
-{
-    return FwParentOf(this);
-}
+CWnd* CWnd::GetDlgItem(int nID) const { return FwGetDlgItem(this, nID); }
+int CWnd::GetDlgCtrlID() const { return m_pPeer ? m_pPeer->nID : 0; }
+CWnd* CWnd::GetParent() const { return FwParentOf(this); }
 
 CFrameWnd* CWnd::GetParentFrame() const
 {
@@ -254,15 +214,8 @@ BOOL CWnd::DestroyWindow()
 }
 
 // ---------------------------------------------------------------- geometry
-void CWnd::CenterWindow(CWnd* pAlternateOwner)
-{
-    FwCenterWindow(this, pAlternateOwner);
-}
-
-LONG CWnd::GetWindowLong(int nIndex) const
-{
-    return nIndex == GWL_STYLE ? (LONG)FwWindowStyle(this) : 0;
-}
+void CWnd::CenterWindow(CWnd* pAlternateOwner) { FwCenterWindow(this, pAlternateOwner); }
+LONG CWnd::GetWindowLong(int nIndex) const { return nIndex == GWL_STYLE ? (LONG)FwWindowStyle(this) : 0; }
 
 LONG CWnd::SetWindowLong(int nIndex, LONG dwNewLong)
 {
@@ -293,15 +246,8 @@ void CWnd::GetClientRect(LPRECT lpRect) const
 }
 
 // ---------------------------------------------------------------- painting
-BOOL CWnd::RedrawWindow(LPCRECT lpRectUpdate, void*, UINT flags)
-{
-    return FwRedrawWindow(this, lpRectUpdate, flags);
-}
-
-CDC* CWnd::GetDC()
-{
-    return FwNewWindowDC(this);
-}
+BOOL CWnd::RedrawWindow(LPCRECT lpRectUpdate, void*, UINT flags) { return FwRedrawWindow(this, lpRectUpdate, flags); }
+CDC* CWnd::GetDC() { return FwNewWindowDC(this); }
 
 int CWnd::ReleaseDC(CDC* pDC)
 {
@@ -317,7 +263,4 @@ UINT CWnd::SetTimer(UINT nIDEvent, UINT nElapse, TIMERPROC lpfnTimer)
     return FwSetTimer(this, nIDEvent, nElapse, lpfnTimer);
 }
 
-BOOL CWnd::KillTimer(UINT nIDEvent)
-{
-    return FwKillTimer(this, nIDEvent);
-}
+BOOL CWnd::KillTimer(UINT nIDEvent) { return FwKillTimer(this, nIDEvent); }
