@@ -50,15 +50,13 @@ set(TUTOR_FW_USES_help runtime qt wnd dlg docview)
 
 # The parts built without Qt on their include path: a Qt header there fails
 # to compile. Each part joins as its widget code moves into qt/.
-set(TUTOR_FW_WITHOUT_QT runtime)
+set(TUTOR_FW_WITHOUT_QT runtime wnd)
 
 # The files outside src/framework/qt/ that still include Qt (or X11,
 # xkbcommon, libcanberra) themselves: their widget code is to move into
 # peers of qt/, and each that does leaves this list. No file joins it: a new
 # file reaches Qt through a peer of qt/.
 set(TUTOR_FW_QT_ALLOWED
-  wnd/CWnd.cpp
-  wnd/CChartCtrl.cpp wnd/CGridCtrl.cpp wnd/CHeatMapCtrl.cpp
   gdi/CDC.cpp gdi/GdiObjects.cpp
   dlg/CDialog.cpp dlg/CDataExchange.cpp dlg/MessageBox.cpp
   dlg/FileDialogs.cpp

@@ -8,7 +8,6 @@
 #include "framework/afxwin.h"
 
 struct FwChartState;
-struct FwHeatMapState;
 
 // A line chart over a row of categories, with a left axis and a right axis.
 // Its drawing code is loaded when the first chart is made; when it cannot
@@ -63,7 +62,6 @@ public:
     void SetItemText(int nRow, int nColumn, LPCSTR pszText);
     CString GetItemText(int nRow, int nColumn) const;
     int GetRowCount() const;
-    int GetColumnCount() const;
     // Columns as wide as their texts.
     void FitColumns();
     // Prints the table under a title through the print dialog (a test

@@ -561,8 +561,6 @@ LRESULT FwStatic::DefProc(UINT message, WPARAM wParam, LPARAM)
         update();
         return 0;   // the previous icon: CStatic::SetIcon
     }
-    if (message == STM_GETICON)
-        return m_hIcon ? 1 : 0;
     return 0;
 }
 
@@ -610,25 +608,23 @@ int FwListBox::NextTabStop(int x) const
 // its text are under Qt::UserRole.
 static constexpr int kItemDataRole = Qt::UserRole + 1;
 
-int FwListBox::Insert(int nIndex, LPCSTR psz)
+int FwListBox::Add(LPCSTR psz)
 {
     QByteArray bytes(psz ? psz : "");
     int n = count();
-    if (nIndex < 0 || nIndex > n) {
-        nIndex = n;
-        if (m_dwStyle & LBS_SORT) {
-            // after the last item that does not sort behind the new one, in
-            // the order Greek readers use
-            int lo = 0, hi = n;
-            while (lo < hi) {
-                int mid = (lo + hi) / 2;
-                if (AfxCollate(Bytes(mid).constData(), bytes.constData()) <= 0)
-                    lo = mid + 1;
-                else
-                    hi = mid;
-            }
-            nIndex = lo;
+    int nIndex = n;
+    if (m_dwStyle & LBS_SORT) {
+        // after the last item that does not sort behind the new one, in
+        // the order Greek readers use
+        int lo = 0, hi = n;
+        while (lo < hi) {
+            int mid = (lo + hi) / 2;
+            if (AfxCollate(Bytes(mid).constData(), bytes.constData()) <= 0)
+                lo = mid + 1;
+            else
+                hi = mid;
         }
+        nIndex = lo;
     }
     auto* it = new QListWidgetItem(FwToQString(bytes.constData(), (int)bytes.size()));
     it->setData(Qt::UserRole, bytes);
@@ -674,15 +670,7 @@ LRESULT FwListBox::DefProc(UINT message, WPARAM wParam, LPARAM lParam)
     int i = (int)(LONG)wParam;
     LPCSTR psz = reinterpret_cast<LPCSTR>(lParam);
     switch (message) {
-    case LB_ADDSTRING: return Insert(-1, psz);
-    case LB_INSERTSTRING: return Insert(i < 0 ? count() : std::min(i, count()), psz);
-    case LB_DELETESTRING:
-        if (i < 0 || i >= count())
-            return LB_ERR;
-        m_bProgrammatic = true;
-        delete takeItem(i);
-        m_bProgrammatic = false;
-        return count();
+    case LB_ADDSTRING: return Add(psz);
     case LB_RESETCONTENT:
         m_bProgrammatic = true;
         clear();
@@ -715,7 +703,6 @@ LRESULT FwListBox::DefProc(UINT message, WPARAM wParam, LPARAM lParam)
             SetSel(found);
         return found;
     }
-    case LB_FINDSTRING: return Find(i, psz, false);
     case LB_FINDSTRINGEXACT: return Find(i, psz, true);
     case LB_GETITEMDATA:
         return (i < 0 || i >= count()) ? LB_ERR : (LRESULT)item(i)->data(kItemDataRole).toLongLong();
@@ -803,13 +790,6 @@ LRESULT FwComboBox::DefProc(UINT message, WPARAM wParam, LPARAM lParam)
         return i;
     case CB_GETCURSEL: return currentIndex() < 0 ? CB_ERR : currentIndex();
     case CB_GETCOUNT: return count();
-    case CB_GETLBTEXT: {
-        if (i < 0 || i >= count() || !lParam)
-            return CB_ERR;
-        QByteArray b = itemData(i).toByteArray();
-        std::memcpy(reinterpret_cast<char*>(lParam), b.constData(), (size_t)b.size() + 1);
-        return (LRESULT)b.size();
-    }
     default:
         return 0;
     }

@@ -86,7 +86,7 @@ public:
     std::vector<int> m_tabStops;   // pixels; one value repeats
     int NextTabStop(int x) const;
 private:
-    int Insert(int nIndex, LPCSTR psz);
+    int Add(LPCSTR psz);
     int Find(int nStart, LPCSTR psz, bool bExact) const;
     void SetSel(int i);
     DWORD m_dwStyle;

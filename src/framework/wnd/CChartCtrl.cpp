@@ -1,104 +1,32 @@
-// The chart control: the chart module's view, or an empty label without it.
-#include <QLabel>
-#include <QPointer>
-
-#include <memory>
-
-#include "framework/qt/FwChartsPlugin.h"
-#include "framework/qt/FwPlaceholder.h"
+// The chart control: the chart module's view, or an empty label without it
+// (the widget side in qt/FwChartCtrl.cpp).
+#include "framework/qt/FwChartCtrl.h"
 #include "framework/afxctrls.h"
-
-struct FwChartState {
-    std::unique_ptr<FwChartView> view;
-    QPointer<QWidget> widget;
-    FwChartView* Live() const { return widget ? view.get() : nullptr; }
-};
 
 IMPLEMENT_DYNAMIC(CChartCtrl, CWnd)
 
-CChartCtrl::CChartCtrl() : m_pState(new FwChartState) {}
+CChartCtrl::CChartCtrl() : m_pState(nullptr) {}
 
-CChartCtrl::~CChartCtrl()
-{
-    delete m_pState;
-}
-
-BOOL CChartCtrl::CreateOver(UINT nID, CWnd* pParent)
-{
-    QWidget* w = nullptr;
-    if (FwChartsCreateFn create = FwChartsCreate()) {
-        m_pState->view.reset(create(nullptr));
-        w = m_pState->view->Widget();
-    } else {
-        w = new QLabel;
-    }
-    m_pState->widget = w;
-    return FwTakePlaceholder(this, nID, pParent, w);
-}
-
-BOOL CChartCtrl::IsChartLoaded() const
-{
-    return m_pState->Live() != nullptr;
-}
-
-void CChartCtrl::SetCategories(const std::vector<CString>& labels)
-{
-    if (FwChartView* v = m_pState->Live()) {
-        QStringList list;
-        for (const CString& s : labels)
-            list << FwToQString(s);
-        v->SetCategories(list);
-    }
-}
+CChartCtrl::~CChartCtrl() { FwChartRelease(m_pState); }
+BOOL CChartCtrl::CreateOver(UINT nID, CWnd* pParent) { return FwChartCreateOver(m_pState, this, nID, pParent); }
+BOOL CChartCtrl::IsChartLoaded() const { return FwChartLoaded(m_pState); }
+void CChartCtrl::SetCategories(const std::vector<CString>& labels) { FwChartSetCategories(m_pState, labels); }
 
 void CChartCtrl::SetAxes(LPCSTR pszLeft, double fLeftMax, LPCSTR pszRight, double fRightMax)
 {
-    if (FwChartView* v = m_pState->Live())
-        v->SetAxes(FwToQString(pszLeft), fLeftMax, FwToQString(pszRight), fRightMax);
+    FwChartSetAxes(m_pState, pszLeft, fLeftMax, pszRight, fRightMax);
 }
 
 int CChartCtrl::AddSeries(LPCSTR pszName, COLORREF clr, int nAxis, BOOL bDashed)
 {
-    FwChartView* v = m_pState->Live();
-    return v ? v->AddSeries(FwToQString(pszName), QColor(GetRValue(clr), GetGValue(clr), GetBValue(clr)), nAxis,
-                            bDashed != FALSE)
-             : -1;
+    return FwChartAddSeries(m_pState, pszName, clr, nAxis, bDashed != FALSE);
 }
 
-// Screen readers get the figures too: every series with its values.
 void CChartCtrl::SetValues(int nSeries, const std::vector<double>& values)
 {
-    FwChartView* v = m_pState->Live();
-    if (!v)
-        return;
-    v->SetValues(nSeries, QList<double>(values.begin(), values.end()));
-    QStringList parts;
-    for (int i = 0; i < v->SeriesCount(); i++) {
-        QStringList numbers;
-        for (double d : v->Values(i))
-            numbers << QString::number(d, 'f', 0);
-        parts << v->SeriesName(i) + QStringLiteral(": ") + numbers.join(QStringLiteral(", "));
-    }
-    m_pState->widget->setAccessibleDescription(parts.join(QStringLiteral("; ")));
+    FwChartSetValues(m_pState, nSeries, values);
 }
 
-int CChartCtrl::GetSeriesCount() const
-{
-    FwChartView* v = m_pState->Live();
-    return v ? v->SeriesCount() : 0;
-}
-
-CString CChartCtrl::GetSeriesName(int nSeries) const
-{
-    FwChartView* v = m_pState->Live();
-    return v ? FwFromQString(v->SeriesName(nSeries)) : CString();
-}
-
-std::vector<double> CChartCtrl::GetValues(int nSeries) const
-{
-    std::vector<double> out;
-    if (FwChartView* v = m_pState->Live())
-        for (double d : v->Values(nSeries))
-            out.push_back(d);
-    return out;
-}
+int CChartCtrl::GetSeriesCount() const { return FwChartSeriesCount(m_pState); }
+CString CChartCtrl::GetSeriesName(int nSeries) const { return FwChartSeriesName(m_pState, nSeries); }
+std::vector<double> CChartCtrl::GetValues(int nSeries) const { return FwChartValues(m_pState, nSeries); }

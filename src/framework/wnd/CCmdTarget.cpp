@@ -1,6 +1,6 @@
 // Command routing through an object's message map chain.
+#include "framework/afxwin.h"
 #include "framework/qt/FwCursor.h"
-#include "framework/qt/FwPeer.h"
 
 namespace {
 int g_nWaitCursors = 0;

@@ -1,135 +1,17 @@
-// The table control, and printing it.
-#include <QDialog>
-#include <QHeaderView>
-#include <QTableWidget>
-
-#include "framework/qt/FwChartsPlugin.h"
-#include "framework/qt/FwPlaceholder.h"
+// The table control, and printing it (the widget side in qt/FwGridCtrl.cpp).
+#include "framework/qt/FwGridCtrl.h"
 #include "framework/afxctrls.h"
-#include "framework/afxtest.h"
-
-namespace {
-
-QTableWidget* Table(const CWnd* pWnd)
-{
-    return qobject_cast<QTableWidget*>(FwWidget(pWnd));
-}
-
-}  // namespace
 
 IMPLEMENT_DYNAMIC(CGridCtrl, CWnd)
 
 CGridCtrl::CGridCtrl() = default;
 CGridCtrl::~CGridCtrl() = default;
 
-BOOL CGridCtrl::CreateOver(UINT nID, CWnd* pParent)
-{
-    auto* t = new QTableWidget;
-    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    t->setSelectionBehavior(QAbstractItemView::SelectRows);
-    t->setSelectionMode(QAbstractItemView::SingleSelection);
-    t->verticalHeader()->setVisible(false);
-    t->verticalHeader()->setDefaultSectionSize(t->fontMetrics().height() + 4);
-    t->horizontalHeader()->setStretchLastSection(true);
-    t->setTabKeyNavigation(false);
-    return FwTakePlaceholder(this, nID, pParent, t);
-}
-
-void CGridCtrl::SetColumns(LPCSTR pszHeaders)
-{
-    if (QTableWidget* t = Table(this)) {
-        const QStringList headers = FwToQString(pszHeaders).split(QLatin1Char('\n'));
-        t->setColumnCount((int)headers.size());
-        t->setHorizontalHeaderLabels(headers);
-    }
-}
-
-void CGridCtrl::SetRowCount(int nRows)
-{
-    if (QTableWidget* t = Table(this))
-        t->setRowCount(nRows);
-}
-
-void CGridCtrl::SetItemText(int nRow, int nColumn, LPCSTR pszText)
-{
-    QTableWidget* t = Table(this);
-    if (!t || nRow < 0 || nColumn < 0 || nRow >= t->rowCount() || nColumn >= t->columnCount())
-        return;
-    t->setItem(nRow, nColumn, new QTableWidgetItem(FwToQString(pszText)));
-}
-
-CString CGridCtrl::GetItemText(int nRow, int nColumn) const
-{
-    QTableWidget* t = Table(this);
-    QTableWidgetItem* it = t ? t->item(nRow, nColumn) : nullptr;
-    return it ? FwFromQString(it->text()) : CString();
-}
-
-int CGridCtrl::GetRowCount() const
-{
-    QTableWidget* t = Table(this);
-    return t ? t->rowCount() : 0;
-}
-
-int CGridCtrl::GetColumnCount() const
-{
-    QTableWidget* t = Table(this);
-    return t ? t->columnCount() : 0;
-}
-
-void CGridCtrl::FitColumns()
-{
-    if (QTableWidget* t = Table(this))
-        t->resizeColumnsToContents();
-}
-
-namespace {
-
-QString TableHtml(QTableWidget* t, LPCSTR pszTitle)
-{
-    QString html = QStringLiteral("<h2>") + FwToQString(pszTitle).toHtmlEscaped() +
-                   QStringLiteral("</h2><table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr>");
-    for (int c = 0; c < t->columnCount(); c++) {
-        QTableWidgetItem* h = t->horizontalHeaderItem(c);
-        html += QStringLiteral("<th>") + (h ? h->text().toHtmlEscaped() : QString()) + QStringLiteral("</th>");
-    }
-    html += QStringLiteral("</tr>");
-    for (int r = 0; r < t->rowCount(); r++) {
-        html += QStringLiteral("<tr>");
-        for (int c = 0; c < t->columnCount(); c++) {
-            QTableWidgetItem* it = t->item(r, c);
-            html += QStringLiteral("<td>") + (it ? it->text().toHtmlEscaped() : QString()) + QStringLiteral("</td>");
-        }
-        html += QStringLiteral("</tr>");
-    }
-    html += QStringLiteral("</table>");
-    return html;
-}
-
-}  // namespace
-
-BOOL CGridCtrl::Print(LPCSTR pszTitle) const
-{
-    QTableWidget* t = Table(this);
-    FwChartsPrintBeginFn begin = FwChartsPrintBegin();
-    FwChartsPrintEndFn end = FwChartsPrintEnd();
-    if (!t || !begin || !end)
-        return FALSE;
-    QDialog* dlg = nullptr;
-    void* job = begin(t->window(), &dlg);
-    CModalBox info;
-    info.bMessageBox = FALSE;
-    info.strCaption = FwFromQString(dlg->windowTitle());
-    bool bAnswered = false;
-    info.m_fnAnswer = [dlg, &bAnswered](int nResult) {
-        bAnswered = true;
-        if (nResult == IDOK)
-            dlg->accept();
-        else
-            dlg->reject();
-    };
-    const bool bPrint = FwExecModal(dlg, info) == QDialog::Accepted;
-    const QString pdf = bAnswered && !info.strFileName.IsEmpty() ? QString::fromLocal8Bit((LPCSTR)info.strFileName)
-                                                                  : QString();
-    return end(job, TableHtml(t, pszTitle), pdf, bPrint) ? TRUE : FALSE;
-}
+BOOL CGridCtrl::CreateOver(UINT nID, CWnd* pParent) { return FwGridCreateOver(this, nID, pParent); }
+void CGridCtrl::SetColumns(LPCSTR pszHeaders) { FwGridSetColumns(this, pszHeaders); }
+void CGridCtrl::SetRowCount(int nRows) { FwGridSetRowCount(this, nRows); }
+void CGridCtrl::SetItemText(int nRow, int nColumn, LPCSTR pszText) { FwGridSetItemText(this, nRow, nColumn, pszText); }
+CString CGridCtrl::GetItemText(int nRow, int nColumn) const { return FwGridItemText(this, nRow, nColumn); }
+int CGridCtrl::GetRowCount() const { return FwGridRowCount(this); }
+void CGridCtrl::FitColumns() { FwGridFitColumns(this); }
+BOOL CGridCtrl::Print(LPCSTR pszTitle) const { return FwGridPrint(this, pszTitle); }

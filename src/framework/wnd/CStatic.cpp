@@ -1,5 +1,5 @@
 // Static texts, frames and icons.
-#include "framework/qt/FwWidgets.h"
+#include "framework/qt/FwWnd.h"
 
 IMPLEMENT_DYNAMIC(CStatic, CWnd)
 
@@ -8,8 +8,7 @@ CStatic::~CStatic() = default;
 
 HICON CStatic::SetIcon(HICON hIcon)
 {
-    auto* s = dynamic_cast<FwStatic*>(FwWidget(this));
-    HICON prev = s ? s->m_hIcon : nullptr;
+    HICON prev = FwStaticIcon(this);
     SendMessage(STM_SETICON, reinterpret_cast<WPARAM>(hIcon), 0);
     return prev;
 }

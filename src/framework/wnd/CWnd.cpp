@@ -1,20 +1,10 @@
 // Window objects: message dispatch through the map chain, text, state,
-// focus, geometry, painting and timers of the widget behind them.
-#include <QAbstractButton>
-#include <QAccessible>
-#include <QApplication>
-#include <QDialog>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QScreen>
-#include <QTimer>
-#include <QWindow>
-
+// focus, geometry, painting and timers of the widget behind them (its side
+// in qt/FwWnd.cpp).
+#include <algorithm>
 #include <cstring>
 
-#include "framework/qt/FwGdi.h"
-#include "framework/qt/FwWidgets.h"
+#include "framework/qt/FwWnd.h"
 
 IMPLEMENT_DYNAMIC(CWnd, CObject)
 
@@ -25,9 +15,7 @@ CWnd::CWnd() : m_pPeer(nullptr), m_dwStyle(0) {}
 
 CWnd::~CWnd()
 {
-    if (m_pPeer && m_pPeer->pWnd == this)
-        m_pPeer->pWnd = nullptr;
-    m_pPeer = nullptr;
+    DetachPeer();
 }
 
 void CWnd::DetachPeer()
@@ -99,16 +87,9 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         }
     }
     switch (message) {
-    case WM_ERASEBKGND: {
-        auto* pDC = reinterpret_cast<CDC*>(wParam);
-        QWidget* w = FwWidget(this);
-        if (pDC && w) {
-            QColor c = w->palette().color(w->backgroundRole());
-            CRect rc(0, 0, w->width(), w->height());
-            pDC->FillSolidRect(rc, RGB(c.red(), c.green(), c.blue()));
-        }
+    case WM_ERASEBKGND:
+        FwEraseBackground(this, reinterpret_cast<CDC*>(wParam));
         return 1;
-    }
     case WM_CLOSE:
         DestroyWindow();
         return 0;
@@ -156,46 +137,8 @@ DWORD CWnd::GetHelpContext() const
 }
 
 // ---------------------------------------------------------------- text
-void CWnd::SetWindowText(LPCSTR lpszString)
-{
-    QWidget* w = FwWidget(this);
-    if (!w)
-        return;
-    QString s = FwToQString(lpszString);
-    if (auto* e = dynamic_cast<FwEdit*>(w))
-        e->SetTextNotify(s);
-    else if (auto* le = dynamic_cast<QLineEdit*>(w))
-        le->setText(s);
-    else if (auto* l = dynamic_cast<QLabel*>(w))
-        l->setText(s);
-    else if (auto* b = dynamic_cast<QAbstractButton*>(w)) {
-        b->setText(s);
-        if (auto* fb = dynamic_cast<FwButton*>(w); fb && fb->IsOwnerDraw())
-            fb->setAccessibleName(s);
-    } else if (auto* g = dynamic_cast<QGroupBox*>(w))
-        g->setTitle(s);
-    else
-        w->setWindowTitle(s);
-}
-
-void CWnd::GetWindowText(CString& rString) const
-{
-    QWidget* w = FwWidget(this);
-    QString s;
-    if (!w)
-        s.clear();
-    else if (auto* le = dynamic_cast<QLineEdit*>(w))
-        s = le->text();
-    else if (auto* l = dynamic_cast<QLabel*>(w))
-        s = l->text();
-    else if (auto* b = dynamic_cast<QAbstractButton*>(w))
-        s = b->text();
-    else if (auto* g = dynamic_cast<QGroupBox*>(w))
-        s = g->title();
-    else
-        s = w->windowTitle();
-    rString = FwFromQString(s);
-}
+void CWnd::SetWindowText(LPCSTR lpszString) { FwSetWindowText(this, lpszString); }
+void CWnd::GetWindowText(CString& rString) const { rString = FwGetWindowText(this); }
 
 int CWnd::GetWindowText(LPSTR lpszStringBuf, int nMaxCount) const
 {
@@ -212,11 +155,10 @@ int CWnd::GetWindowText(LPSTR lpszStringBuf, int nMaxCount) const
 // ---------------------------------------------------------------- state
 BOOL CWnd::EnableWindow(BOOL bEnable)
 {
-    QWidget* w = FwWidget(this);
-    if (!w)
+    if (!IsWindow())
         return FALSE;
-    BOOL bWasDisabled = !w->isEnabled();
-    w->setEnabled(bEnable != FALSE);
+    BOOL bWasDisabled = !IsWindowEnabled();
+    FwEnableWidget(this, bEnable != FALSE);
     if (bEnable)
         m_pPeer->dwStyle &= ~(DWORD)WS_DISABLED;
     else
@@ -225,121 +167,25 @@ BOOL CWnd::EnableWindow(BOOL bEnable)
     return bWasDisabled;
 }
 
-BOOL CWnd::IsWindowEnabled() const
-{
-    QWidget* w = FwWidget(this);
-    return w && w->isEnabled();
-}
-
-BOOL CWnd::IsWindowVisible() const
-{
-    QWidget* w = FwWidget(this);
-    if (!w || m_pPeer->bHidden)
-        return FALSE;
-    return w->isVisible();
-}
-
-BOOL CWnd::ShowWindow(int nCmdShow)
-{
-    QWidget* w = FwWidget(this);
-    if (!w)
-        return FALSE;
-    BOOL bWasVisible = !m_pPeer->bHidden && w->isVisible();
-    if (nCmdShow == SW_HIDE) {
-        FwSetHidden(m_pPeer, true);
-    } else {
-        FwSetHidden(m_pPeer, false);
-        if (w->isWindow()) {
-            if (nCmdShow == SW_SHOWNORMAL)
-                w->showNormal();
-            else
-                w->show();
-            w->raise();
-            w->activateWindow();
-        }
-    }
-    return bWasVisible;
-}
-
-BOOL CWnd::IsWindow() const
-{
-    return FwWidget(this) != nullptr;
-}
-
-void CWnd::SetAccessibleName(LPCSTR lpszName)
-{
-    QWidget* w = FwWidget(this);
-    if (!w)
-        return;
-    w->setAccessibleName(FwToQString(lpszName));
-    QAccessibleEvent ev(w, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&ev);
-}
+BOOL CWnd::IsWindowEnabled() const { return IsWindow() && !(GetWindowLong(GWL_STYLE) & WS_DISABLED); }
+BOOL CWnd::IsWindowVisible() const { return IsWindow() && !m_pPeer->bHidden && FwIsWidgetVisible(this); }
+BOOL CWnd::ShowWindow(int nCmdShow) { return FwShowWindow(this, nCmdShow); }
+BOOL CWnd::IsWindow() const { return FwIsWindow(this); }
+void CWnd::SetAccessibleName(LPCSTR lpszName) { FwSetAccessibleName(this, lpszName); }
 
 // ---------------------------------------------------------------- focus and relatives
-static CWnd* WndOfFocus(QWidget* f)
-{
-    for (QWidget* w = f; w; w = w->parentWidget())
-        if (FwPeerOf(w))
-            return FwWndOf(w, true);
-    return nullptr;
-}
-
-CWnd* CWnd::GetFocus()
-{
-    QWidget* f = QApplication::focusWidget();
-    if (!f)
-        if (QWidget* active = QApplication::activeWindow())
-            f = active->focusWidget();
-    if (!f) {
-        // a box that is not shown yet: the focus it will take
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (auto* d = dynamic_cast<QDialog*>(top); d && d->isModal() && d->focusWidget())
-                f = d->focusWidget();
-    }
-    return WndOfFocus(f);
-}
+CWnd* CWnd::GetFocus() { return FwFocusWnd(); }
 
 CWnd* CWnd::SetFocus()
 {
     CWnd* pPrev = GetFocus();
-    QWidget* w = FwWidget(this);
-    if (w) {
-        if (w->isWindow()) {
-            w->activateWindow();
-            if (QWidget* child = w->focusWidget())
-                child->setFocus(Qt::OtherFocusReason);
-            else
-                w->setFocus(Qt::OtherFocusReason);
-        } else {
-            w->setFocus(Qt::OtherFocusReason);
-        }
-    }
+    FwSetFocus(this);
     return pPrev;
 }
 
-CWnd* CWnd::GetDlgItem(int nID) const
-{
-    QWidget* w = FwWidget(this);
-    if (!w)
-        return nullptr;
-    for (QWidget* c : w->findChildren<QWidget*>()) {
-        CWndPeer* p = FwPeerOf(c);
-        if (p && p->nID == nID && p->cls != FwClass::Frame && p->cls != FwClass::View && FwParentWnd(c) == this)
-            return FwWndOf(c, true);
-    }
-    return nullptr;
-}
-
-int CWnd::GetDlgCtrlID() const
-{
-    return m_pPeer ? m_pPeer->nID : 0;
-}
-
-CWnd* CWnd::GetParent() const
-{
-    return FwParentWnd(FwWidget(this));
-}
+CWnd* CWnd::GetDlgItem(int nID) const { return FwGetDlgItem(this, nID); }
+int CWnd::GetDlgCtrlID() const { return m_pPeer ? m_pPeer->nID : 0; }
+CWnd* CWnd::GetParent() const { return FwParentOf(this); }
 
 CFrameWnd* CWnd::GetParentFrame() const
 {
@@ -351,213 +197,57 @@ CFrameWnd* CWnd::GetParentFrame() const
 
 BOOL CWnd::SubclassDlgItem(UINT nID, CWnd* pParent)
 {
-    QWidget* parent = FwWidget(pParent);
-    if (!parent)
+    CWndPeer* p = FwFindControl(pParent, (int)nID);
+    if (!p)
         return FALSE;
-    for (QWidget* c : parent->findChildren<QWidget*>()) {
-        CWndPeer* p = FwPeerOf(c);
-        if (!p || p->nID != (int)nID || p->cls == FwClass::Frame || p->cls == FwClass::View)
-            continue;
-        if (p->pWnd != this)
-            FwAttach(this, p);
-        return TRUE;
-    }
-    return FALSE;
+    if (p->pWnd != this)
+        FwAttach(this, p);
+    return TRUE;
 }
 
 BOOL CWnd::DestroyWindow()
 {
-    if (!m_pPeer || !m_pPeer->widget())
+    if (!IsWindow())
         return FALSE;
     FwDestroyWindowTree(m_pPeer);
     return TRUE;
 }
 
 // ---------------------------------------------------------------- geometry
-static QRect ScreenArea(QWidget* near)
-{
-    QScreen* s = near && near->screen() ? near->screen() : QGuiApplication::primaryScreen();
-    return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
-}
-
-void CWnd::CenterWindow(CWnd* pAlternateOwner)
-{
-    QWidget* w = FwWidget(this);
-    if (!w)
-        return;
-    if (!w->isWindow()) {
-        QWidget* parent = w->parentWidget();
-        if (!parent)
-            return;
-        QRect r = FwChildGeometry(m_pPeer);
-        r.moveCenter(parent->rect().center());
-        FwSetChildGeometry(m_pPeer, r);
-        return;
-    }
-    QWidget* owner = nullptr;
-    if (QWidget* alt = FwWidget(pAlternateOwner))
-        owner = alt->window();
-    if (!owner && w->parentWidget())
-        owner = w->parentWidget()->window();
-    if (!owner)
-        if (CWnd* pMain = AfxGetMainWnd())
-            if (QWidget* m = FwWidget(pMain))
-                owner = m->window();
-    if (owner == w || (owner && !owner->isVisible()))
-        owner = nullptr;
-    QRect area = ScreenArea(owner ? owner : w);
-    QRect target = owner ? owner->frameGeometry() : area;
-    QRect frame = w->frameGeometry();
-    QSize margins = frame.size() - w->geometry().size();
-    if (!w->isVisible() || frame.size().isEmpty())
-        frame = QRect(w->pos(), w->size() + margins);
-    QRect placed(QPoint(0, 0), frame.size());
-    placed.moveCenter(target.center());
-    if (placed.right() > area.right())
-        placed.moveRight(area.right());
-    if (placed.bottom() > area.bottom())
-        placed.moveBottom(area.bottom());
-    if (placed.left() < area.left())
-        placed.moveLeft(area.left());
-    if (placed.top() < area.top())
-        placed.moveTop(area.top());
-    w->move(placed.topLeft());
-}
-
-LONG CWnd::GetWindowLong(int nIndex) const
-{
-    if (nIndex != GWL_STYLE || !m_pPeer || !m_pPeer->widget())
-        return 0;
-    QWidget* w = m_pPeer->widget();
-    DWORD style = m_pPeer->dwStyle & ~(DWORD)(WS_VISIBLE | WS_DISABLED);
-    if (!m_pPeer->bHidden && (w->isVisible() || (!w->isWindow() && !w->isHidden())))
-        style |= WS_VISIBLE;
-    if (!w->isEnabled())
-        style |= WS_DISABLED;
-    return (LONG)style;
-}
+void CWnd::CenterWindow(CWnd* pAlternateOwner) { FwCenterWindow(this, pAlternateOwner); }
+LONG CWnd::GetWindowLong(int nIndex) const { return nIndex == GWL_STYLE ? (LONG)FwWindowStyle(this) : 0; }
 
 LONG CWnd::SetWindowLong(int nIndex, LONG dwNewLong)
 {
-    if (nIndex != GWL_STYLE || !m_pPeer || !m_pPeer->widget())
+    if (nIndex != GWL_STYLE || !IsWindow())
         return 0;
     LONG old = GetWindowLong(GWL_STYLE);
-    QWidget* w = m_pPeer->widget();
-    DWORD style = (DWORD)dwNewLong;
-    m_pPeer->dwStyle = style;
-    m_dwStyle = style;
-    if (w->isWindow()) {
-        bool bWasVisible = w->isVisible();
-        QPoint pos = w->pos();
-        Qt::WindowFlags f = w->windowFlags();
-        Qt::WindowFlags nf = f;
-        nf.setFlag(Qt::WindowMaximizeButtonHint, (style & WS_MAXIMIZEBOX) != 0);
-        nf.setFlag(Qt::WindowMinimizeButtonHint, (style & WS_MINIMIZEBOX) != 0);
-        if (nf != f) {
-            w->setWindowFlags(nf);
-            w->move(pos);
-            if (bWasVisible)
-                w->show();
-        }
-        if (style & WS_THICKFRAME) {
-            w->setMinimumSize(0, 0);
-            w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        } else {
-            w->setFixedSize(w->size());
-        }
-    }
-    if (((DWORD)old ^ style) & WS_DISABLED)
-        w->setEnabled(!(style & WS_DISABLED));
-    if (((DWORD)old ^ style) & WS_VISIBLE)
-        FwSetHidden(m_pPeer, !(style & WS_VISIBLE));
+    m_pPeer->dwStyle = (DWORD)dwNewLong;
+    m_dwStyle = m_pPeer->dwStyle;
+    FwApplyWindowStyle(this, (DWORD)old);
     return old;
 }
 
 BOOL CWnd::SetWindowPos(const CWnd*, int x, int y, int cx, int cy, UINT nFlags)
 {
-    QWidget* w = FwWidget(this);
-    if (!w)
-        return FALSE;
-    if (w->isWindow()) {
-        QSize margins = w->frameGeometry().size() - w->geometry().size();
-        if (!(nFlags & SWP_NOSIZE)) {
-            QSize client(std::max(0, cx - margins.width()), std::max(0, cy - margins.height()));
-            if (w->minimumSize() == w->maximumSize() && w->minimumSize() != QSize(0, 0))
-                w->setFixedSize(client);
-            else
-                w->resize(client);
-        }
-        if (!(nFlags & SWP_NOMOVE))
-            w->move(x, y);
-        if (!(nFlags & SWP_NOACTIVATE) && w->isVisible())
-            w->activateWindow();
-        return TRUE;
-    }
-    QRect r = FwChildGeometry(m_pPeer);
-    if (!(nFlags & SWP_NOMOVE))
-        r.moveTo(x, y);
-    if (!(nFlags & SWP_NOSIZE))
-        r.setSize(QSize(std::max(0, cx), std::max(0, cy)));
-    FwSetChildGeometry(m_pPeer, r);
-    return TRUE;
+    return FwSetWindowPos(this, x, y, cx, cy, nFlags);
 }
 
 void CWnd::GetWindowRect(LPRECT lpRect) const
 {
-    if (!lpRect)
-        return;
-    *lpRect = RECT{0, 0, 0, 0};
-    QWidget* w = FwWidget(this);
-    if (!w)
-        return;
-    QRect r;
-    if (w->isWindow()) {
-        r = w->frameGeometry();
-    } else {
-        QRect g = FwChildGeometry(m_pPeer);
-        QPoint tl = w->parentWidget() ? w->parentWidget()->mapToGlobal(g.topLeft()) : g.topLeft();
-        r = QRect(tl, g.size());
-    }
-    *lpRect = RECT{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+    if (lpRect)
+        *lpRect = FwWindowRect(this, false);
 }
 
 void CWnd::GetClientRect(LPRECT lpRect) const
 {
-    if (!lpRect)
-        return;
-    *lpRect = RECT{0, 0, 0, 0};
-    QWidget* w = FwWidget(this);
-    if (!w)
-        return;
-    QSize s = w->isWindow() ? w->size() : FwChildGeometry(m_pPeer).size();
-    *lpRect = RECT{0, 0, s.width(), s.height()};
+    if (lpRect)
+        *lpRect = FwWindowRect(this, true);
 }
 
 // ---------------------------------------------------------------- painting
-BOOL CWnd::RedrawWindow(LPCRECT lpRectUpdate, void*, UINT flags)
-{
-    QWidget* w = FwWidget(this);
-    if (!w)
-        return FALSE;
-    QRect r = lpRectUpdate ? QRect(lpRectUpdate->left, lpRectUpdate->top, lpRectUpdate->right - lpRectUpdate->left,
-                                   lpRectUpdate->bottom - lpRectUpdate->top)
-                           : w->rect();
-    if (flags & RDW_UPDATENOW)
-        w->repaint(r);
-    else
-        w->update(r);
-    return TRUE;
-}
-
-CDC* CWnd::GetDC()
-{
-    QWidget* w = FwWidget(this);
-    if (!w)
-        return nullptr;
-    auto* pDC = new CDC;
-    FwInitWindowDC(pDC, w);
-    return pDC;
-}
+BOOL CWnd::RedrawWindow(LPCRECT lpRectUpdate, void*, UINT flags) { return FwRedrawWindow(this, lpRectUpdate, flags); }
+CDC* CWnd::GetDC() { return FwNewWindowDC(this); }
 
 int CWnd::ReleaseDC(CDC* pDC)
 {
@@ -570,43 +260,7 @@ int CWnd::ReleaseDC(CDC* pDC)
 // ---------------------------------------------------------------- timers
 UINT CWnd::SetTimer(UINT nIDEvent, UINT nElapse, TIMERPROC lpfnTimer)
 {
-    QWidget* w = FwWidget(this);
-    if (!w || m_pPeer->bDestroySent)
-        return 0;
-    QPointer<QTimer>& slot = m_pPeer->qt->timers[nIDEvent];
-    if (slot) {
-        slot->stop();
-        slot->deleteLater();
-    }
-    auto* t = new QTimer(w);
-    t->setInterval((int)nElapse);
-    QPointer<QWidget> target(w);
-    QObject::connect(t, &QTimer::timeout, t, [target, nIDEvent, lpfnTimer]() {
-        CWndPeer* p = FwPeerOf(target.data());
-        if (!p || !p->pWnd || p->bDestroySent)
-            return;
-        if (lpfnTimer)
-            lpfnTimer(p->pWnd, WM_TIMER, nIDEvent, 0);
-        else
-            p->pWnd->WindowProc(WM_TIMER, nIDEvent, 0);
-    });
-    slot = t;
-    t->start();
-    return nIDEvent ? nIDEvent : 1;
+    return FwSetTimer(this, nIDEvent, nElapse, lpfnTimer);
 }
 
-BOOL CWnd::KillTimer(UINT nIDEvent)
-{
-    if (!m_pPeer)
-        return FALSE;
-    auto it = m_pPeer->qt->timers.find(nIDEvent);
-    if (it == m_pPeer->qt->timers.end())
-        return FALSE;
-    bool bHad = !it->second.isNull();
-    if (bHad) {
-        it->second->stop();
-        it->second->deleteLater();
-    }
-    m_pPeer->qt->timers.erase(it);
-    return bHad;
-}
+BOOL CWnd::KillTimer(UINT nIDEvent) { return FwKillTimer(this, nIDEvent); }
