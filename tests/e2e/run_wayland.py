@@ -112,9 +112,17 @@ def toplevel_sizes(log_path, title):
 
 
 def check_fixed_size(t, title):
-    lo, hi = wait_for(lambda: (lambda s: s if s[0] and s[1] else None)(toplevel_sizes(t.protocol_log, title)),
-                      10, "the size limits of %r" % title)
-    check(lo == hi and lo[0] > 300 and lo[1] > 200, "%r is fixed-size: min %r, max %r" % (title, lo, hi))
+    """The window ends up asking for one size as its minimum and maximum; a
+    window on its way there may first ask for other limits."""
+    def fixed():
+        lo, hi = toplevel_sizes(t.protocol_log, title)
+        return (lo, hi) if lo and lo == hi else None
+    try:
+        lo, hi = wait_for(fixed, 10, "equal size limits of %r" % title)
+    except Failure:
+        lo, hi = toplevel_sizes(t.protocol_log, title)
+        check(False, "%r is fixed-size: min %r, max %r" % (title, lo, hi))
+    check(lo[0] > 300 and lo[1] > 200, "%r is fixed-size at its form's size: %r" % (title, lo))
 
 
 def type_letter(t, letter):
