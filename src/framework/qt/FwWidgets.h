@@ -106,17 +106,6 @@ private:
     bool m_bProgrammatic = false;
 };
 
-// The window of a CDialog.
-class FwDialog : public QDialog {
-public:
-    FwDialog(QWidget* owner, CDialog* pDlg);
-    void reject() override;   // Esc and the close box: IDCANCEL to the dialog
-protected:
-    void keyPressEvent(QKeyEvent* e) override;
-private:
-    CDialog* m_pDlg;
-};
-
 // A child's geometry in its parent (a hidden edit: where it would show).
 QRect FwChildGeometry(CWndPeer* p);
 void FwSetChildGeometry(CWndPeer* p, const QRect& r);
