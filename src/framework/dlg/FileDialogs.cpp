@@ -9,13 +9,11 @@ namespace {
 // The filter text of a template: field 3 of its string, then string 61442.
 CString FileFilter(CDocTemplate* pTemplate)
 {
-    CString filters;
-    CString name;
-    if (pTemplate && pTemplate->GetDocString(name, 3) && !name.IsEmpty())
-        filters = name;
-    CString all;
+    CString filters, all;
+    if (pTemplate)
+        pTemplate->GetDocString(filters, 3);   // empty when it has none
     if (all.LoadString(AFX_IDS_ALLFILTER))
-        filters = filters.IsEmpty() ? all : filters + ";;" + all;
+        filters += (filters.IsEmpty() ? "" : ";;") + all;
     return filters;
 }
 
