@@ -506,8 +506,6 @@ void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl);
 // A 16-bit integer: blanks or tabs, an optional sign, digits, blanks or tabs,
 // nothing else, within -32768..32767; else message 61712 and Fail.
 void DDX_Text(CDataExchange* pDX, int nIDC, short& value);
-void DDX_Text(CDataExchange* pDX, int nIDC, int& value);
-void DDX_Text(CDataExchange* pDX, int nIDC, CString& value);
 // Outside minVal..maxVal: message 61714 with %1 min and %2 max, and Fail.
 void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal);
 
@@ -527,7 +525,6 @@ protected:
     virtual void OnOK();           // UpdateData(TRUE), then EndDialog(IDOK) if it passed
     virtual void OnCancel();       // EndDialog(IDCANCEL)
     virtual void DoDataExchange(CDataExchange* pDX);
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 public:
     UINT m_nIDTemplate;
     CWnd* m_pParentWnd;

@@ -49,6 +49,30 @@ TEST_F(CoreMessageBox, CaptionIconButtonsAndAnswer)
     }
 }
 
+// Enter presses the first button; Esc presses Cancel, OK when it is the
+// only button, No of a question without Cancel.
+TEST_F(CoreMessageBox, EnterAndEscapeKeys)
+{
+    struct KeyCase { UINT nType; int nKey; int nExpected; };
+    const KeyCase cases[] = {
+        {MB_OK, Qt::Key_Return, IDOK},          {MB_OK, Qt::Key_Escape, IDOK},
+        {MB_OKCANCEL, Qt::Key_Return, IDOK},    {MB_OKCANCEL, Qt::Key_Escape, IDCANCEL},
+        {MB_YESNO, Qt::Key_Return, IDYES},      {MB_YESNO, Qt::Key_Escape, IDNO},
+        {MB_YESNOCANCEL, Qt::Key_Return, IDYES}, {MB_YESNOCANCEL, Qt::Key_Escape, IDCANCEL},
+    };
+    for (const KeyCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.nType << " key " << c.nKey);
+        AfxTestSetModalObserver([&](CModalBox& box) {
+            if (box.nTurn > 0) {   // the key left the box open
+                box.Answer(-1);
+                return;
+            }
+            QTest::keyClick(QApplication::activeModalWidget(), (Qt::Key)c.nKey);
+        });
+        EXPECT_EQ(AfxMessageBox("?", c.nType), c.nExpected);
+    }
+}
+
 TEST_F(CoreMessageBox, PromptByStringNumberHelpsWithThatNumber)
 {
     CModalBox seen;

@@ -1,10 +1,7 @@
 // Dialog data exchange: controls to members and back, with checks.
-#include <QLineEdit>
-#include <QPointer>
-
 #include <cstdio>
 
-#include "framework/qt/FwPeer.h"
+#include "framework/qt/FwDlg.h"
 
 CDataExchange::CDataExchange(CWnd* pDlgWnd, BOOL bSaveAndValidate)
     : m_bSaveAndValidate(bSaveAndValidate), m_pDlgWnd(pDlgWnd), m_bFailed(FALSE), m_idLastControl(0),
@@ -35,11 +32,7 @@ void CDataExchange::Fail()
                 p->SendMessage(EM_SETSEL, 0, -1);
                 // The edit finishes a pending change of its own later, which
                 // drops the selection: select again after it.
-                QPointer<QLineEdit> edit(dynamic_cast<QLineEdit*>(FwWidget(p)));
-                FwPostCall([edit]() {
-                    if (edit && edit->window()->focusWidget() == edit)
-                        edit->selectAll();
-                });
+                FwReselectEditLater(p);
             }
         }
     m_bFailed = TRUE;
@@ -84,7 +77,9 @@ bool ParseInteger(const char* s, long long lo, long long hi, long long* pValue)
     return true;
 }
 
-void TextInteger(CDataExchange* pDX, int nIDC, long long lo, long long hi, long long* pValue)
+}  // namespace
+
+void DDX_Text(CDataExchange* pDX, int nIDC, short& value)
 {
     if (pDX->m_bFailed)
         return;
@@ -94,46 +89,18 @@ void TextInteger(CDataExchange* pDX, int nIDC, long long lo, long long hi, long 
     if (pDX->m_bSaveAndValidate) {
         char buf[64];
         pEdit->GetWindowText(buf, (int)sizeof buf);   // at most 63 characters
-        if (!ParseInteger(buf, lo, hi, pValue)) {
+        long long v = 0;
+        if (ParseInteger(buf, -32768, 32767, &v)) {
+            value = (short)v;
+        } else {
             AfxMessageBox(AFX_IDP_PARSE_INT, MB_OK);
             pDX->Fail();
         }
     } else {
         char buf[32];
-        std::snprintf(buf, sizeof buf, "%lld", *pValue);
+        std::snprintf(buf, sizeof buf, "%d", value);
         pEdit->SetWindowText(buf);
     }
-}
-
-}  // namespace
-
-void DDX_Text(CDataExchange* pDX, int nIDC, short& value)
-{
-    long long v = value;
-    TextInteger(pDX, nIDC, -32768, 32767, &v);
-    if (pDX->m_bSaveAndValidate && !pDX->m_bFailed)
-        value = (short)v;
-}
-
-void DDX_Text(CDataExchange* pDX, int nIDC, int& value)
-{
-    long long v = value;
-    TextInteger(pDX, nIDC, -2147483647LL - 1, 2147483647LL, &v);
-    if (pDX->m_bSaveAndValidate && !pDX->m_bFailed)
-        value = (int)v;
-}
-
-void DDX_Text(CDataExchange* pDX, int nIDC, CString& value)
-{
-    if (pDX->m_bFailed)
-        return;
-    CWnd* pEdit = pDX->PrepareEditCtrl(nIDC);
-    if (!pEdit)
-        return;
-    if (pDX->m_bSaveAndValidate)
-        pEdit->GetWindowText(value);
-    else
-        pEdit->SetWindowText(value);
 }
 
 void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal)

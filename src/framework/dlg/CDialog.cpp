@@ -1,23 +1,10 @@
 // Modal dialogs built from dialog templates.
-#include <QMainWindow>
-
 #include "framework/afxtest.h"
-#include "framework/qt/FwWidgets.h"
+#include "framework/qt/FwDlg.h"
 
 namespace {
 // m_bInModal: where the dialog stands.
 enum : BOOL { kNotModal = 0, kInitialising = 1, kInLoop = 2, kEndedEarly = 3 };
-
-// Where a window's client area begins on the screen: a frame's lies below
-// its menu bar.
-QPoint ClientOrigin(QWidget* owner)
-{
-    QPoint at(0, 0);
-    if (auto* frame = qobject_cast<QMainWindow*>(owner))
-        if (QWidget* bar = frame->menuWidget(); bar && !bar->isHidden())
-            at.setY(bar->geometry().bottom() + 1);
-    return owner->mapToGlobal(at);
-}
 }
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
@@ -44,43 +31,31 @@ int CDialog::DoModal()
     const DlgTemplate* pTemplate = AfxFindDialogTemplate(m_nIDTemplate);
     if (!pTemplate)
         return -1;
-    QWidget* owner = FwOwnerWidget(m_pParentWnd);
-    auto* dlg = new FwDialog(owner, this);
-    dlg->setModal(true);
-    dlg->setWindowTitle(FwFromUtf8(pTemplate->caption));
-    FwApplyDialogColors(dlg);
-    FwBuildControls(pTemplate, dlg);
-    dlg->setFixedSize(FwDluToPxX(pTemplate->cx), FwDluToPxY(pTemplate->cy));
-    // The template's position is taken from the owner's client area.
-    QPoint origin = owner ? ClientOrigin(owner) : QPoint(0, 0);
-    dlg->move(origin + QPoint(FwDluToPxX(pTemplate->x), FwDluToPxY(pTemplate->y)));
-    CWndPeer* pPeer = FwCreatePeer(dlg, FwClass::Dialog, 0, pTemplate->style);
-    FwAttach(this, pPeer);
+    CWndPeer* pPeer = FwCreateDialogWindow(this, pTemplate, m_pParentWnd);
 
     m_nModalResult = -1;
     m_bInModal = kInitialising;
     BOOL bFocusFirst = OnInitDialog();
     if (bFocusFirst && m_bInModal == kInitialising)
-        FwFocusFirstTabStop(dlg);
+        FwFocusFirstTabStop(m_pPeer);
     if (m_bInModal == kInitialising) {
         m_bInModal = kInLoop;
         CModalBox info;
         info.bMessageBox = FALSE;
-        info.strCaption = FwFromQString(dlg->windowTitle());
+        GetWindowText(info.strCaption);
         info.pDialog = this;
         info.nIDTemplate = m_nIDTemplate;
         info.m_fnAnswer = [this](int n) {
             if (m_bInModal == kInLoop)
                 SendMessage(WM_COMMAND, (WPARAM)(DWORD)MAKELONG(n, BN_CLICKED), 0);
         };
-        FwExecModal(dlg, info);
+        FwRunDialogWindow(m_pPeer, info);
     }
     m_bInModal = kNotModal;
     int nResult = m_nModalResult;
+    // A window the program destroyed itself is gone already.
     if (m_pPeer == pPeer)
         FwDestroyWindowTree(pPeer, true);
-    else
-        delete dlg;
     return nResult;
 }
 
@@ -88,8 +63,7 @@ void CDialog::EndDialog(int nResult)
 {
     m_nModalResult = nResult;
     if (m_bInModal == kInLoop) {
-        if (auto* dlg = dynamic_cast<QDialog*>(FwWidget(this)))
-            dlg->done(nResult);
+        FwEndDialogWindow(m_pPeer, nResult);
     } else if (m_bInModal == kInitialising) {
         m_bInModal = kEndedEarly;
     }
@@ -121,8 +95,3 @@ void CDialog::OnCancel()
 }
 
 void CDialog::DoDataExchange(CDataExchange*) {}
-
-BOOL CDialog::OnCommand(WPARAM wParam, LPARAM lParam)
-{
-    return CWnd::OnCommand(wParam, lParam);
-}

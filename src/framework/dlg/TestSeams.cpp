@@ -1,6 +1,6 @@
 // The seams tests may set: the observer of modal boxes and the beep hook.
-#include "framework/qt/FwPeer.h"
 #include "framework/afxtest.h"
+#include "framework/qt/FwPeerApi.h"
 
 std::function<void(CModalBox&)>& FwModalObserverSlot()
 {

@@ -9,6 +9,7 @@
 
 #include <vector>
 
+#include "framework/qt/FwDlg.h"   // the file prompts
 #include "framework/qt/FwPeer.h"
 
 class QAction;
@@ -51,18 +52,6 @@ int FwAcceleratorKey(const QKeyEvent* e);
 
 // Ends the application's message loop when it runs (the main window is gone).
 void FwEndMainLoop();
-
-// File prompts: bOpen "File Open" (61440) else "File Save As" (61441),
-// with the filter of the template's string (field 3) and "All Files".
-// pszProposed: the name first offered. FALSE when the user cancels.
-BOOL FwPromptFileName(CString& rPath, BOOL bOpen, CDocTemplate* pTemplate, LPCSTR pszProposed);
-// The file dialog both prompts run: titled "Open" or "Save As", offering
-// filter, adding suffix to a name typed without one; rPath gets the chosen
-// file as the file system's bytes.
-BOOL FwRunFileDialog(CString& rPath, BOOL bOpen, const QString& filter, const QString& suffix, LPCSTR pszProposed);
-
-// The filter text of a template: field 3 of its string, then string 61442.
-QString FwFileFilter(CDocTemplate* pTemplate);
 
 // The widget behind a view: a plain child of the frame, or a form with the
 // controls of a dialog template and its dialog keys.

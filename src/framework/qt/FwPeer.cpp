@@ -87,11 +87,6 @@ FwDispatcher* Dispatcher()
 COLORREF g_clrDlgBk = RGB(192, 192, 192);
 COLORREF g_clrDlgText = RGB(0, 0, 0);
 
-std::function<void(CModalBox&)>& ModalObserver()
-{
-    return FwModalObserverSlot();
-}
-
 std::vector<QDialog*>& ModalStack()
 {
     static std::vector<QDialog*> stack;
@@ -456,12 +451,12 @@ int FwExecModal(QDialog* dlg, CModalBox& info)
     QTimer turns;
     int nTurn = 0;
     bool bInCall = false;
-    if (ModalObserver()) {
+    if (FwModalObserverSlot()) {
         turns.setInterval(0);
         QObject::connect(&turns, &QTimer::timeout, [&]() {
             if (bInCall || !dlg->isVisible() || ModalStack().empty() || ModalStack().back() != dlg)
                 return;
-            auto observer = ModalObserver();
+            auto observer = FwModalObserverSlot();
             if (!observer)
                 return;
             bInCall = true;

@@ -75,9 +75,6 @@ std::vector<QWidget*> FwBuildControls(const DlgTemplate* pTemplate, QWidget* par
 // Dialog keys on a container made by FwBuildControls: Enter presses the
 // enabled default push button. TRUE when the key was used.
 bool FwHandleDialogKey(QWidget* container, QKeyEvent* e);
-// Gives the focus to the first visible, enabled WS_TABSTOP control of the
-// container in template order.
-void FwFocusFirstTabStop(QWidget* container);
 
 QIcon FwIcon(HICON hIcon);
 

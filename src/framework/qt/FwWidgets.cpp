@@ -795,32 +795,6 @@ LRESULT FwComboBox::DefProc(UINT message, WPARAM wParam, LPARAM lParam)
     }
 }
 
-// ---------------------------------------------------------------- dialog
-FwDialog::FwDialog(QWidget* owner, CDialog* pDlg)
-    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_pDlg(pDlg)
-{
-}
-
-void FwDialog::reject()
-{
-    if (m_pDlg)
-        m_pDlg->SendMessage(WM_COMMAND, (WPARAM)(DWORD)MAKELONG(IDCANCEL, BN_CLICKED), 0);
-}
-
-void FwDialog::keyPressEvent(QKeyEvent* e)
-{
-    // F1 in a dialog: the help topic of the dialog.
-    if (e->key() == Qt::Key_F1 && !(e->modifiers() & ~Qt::KeypadModifier)) {
-        if (CWinApp* pApp = AfxGetApp())
-            pApp->OnHelp();
-        return;
-    }
-    if (FwHandleDialogKey(this, e))
-        return;
-    QDialog::keyPressEvent(e);
-}
-
 // ---------------------------------------------------------------- templates
 std::vector<QWidget*> FwBuildControls(const DlgTemplate* pTemplate, QWidget* parent)
 {
@@ -955,20 +929,6 @@ bool FwHandleDialogKey(QWidget* container, QKeyEvent* e)
         }
     }
     return false;
-}
-
-void FwFocusFirstTabStop(QWidget* container)
-{
-    // The focus chain keeps the template order (the stacking order does not).
-    for (QWidget* w = container->nextInFocusChain(); w && w != container; w = w->nextInFocusChain()) {
-        CWndPeer* p = FwPeerOf(w);
-        if (!p || w->parentWidget() != container || !(p->dwStyle & WS_TABSTOP) || p->bHidden || !w->isEnabled())
-            continue;
-        w->setFocus(Qt::TabFocusReason);
-        if (auto* e = dynamic_cast<QLineEdit*>(w))
-            e->selectAll();
-        return;
-    }
 }
 
 void FwSetHidden(CWndPeer* p, bool bHidden)

@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QGroupBox>
-#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -104,17 +103,6 @@ protected:
     void wheelEvent(QWheelEvent* e) override;
 private:
     bool m_bProgrammatic = false;
-};
-
-// The window of a CDialog.
-class FwDialog : public QDialog {
-public:
-    FwDialog(QWidget* owner, CDialog* pDlg);
-    void reject() override;   // Esc and the close box: IDCANCEL to the dialog
-protected:
-    void keyPressEvent(QKeyEvent* e) override;
-private:
-    CDialog* m_pDlg;
 };
 
 // A child's geometry in its parent (a hidden edit: where it would show).
