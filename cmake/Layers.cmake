@@ -50,7 +50,7 @@ set(TUTOR_FW_USES_help runtime qt wnd dlg docview)
 
 # The parts built without Qt on their include path: a Qt header there fails
 # to compile. Each part joins as its widget code moves into qt/.
-set(TUTOR_FW_WITHOUT_QT runtime)
+set(TUTOR_FW_WITHOUT_QT runtime gdi)
 
 # The files outside src/framework/qt/ that still include Qt (or X11,
 # xkbcommon, libcanberra) themselves: their widget code is to move into
@@ -59,7 +59,6 @@ set(TUTOR_FW_WITHOUT_QT runtime)
 set(TUTOR_FW_QT_ALLOWED
   wnd/CWnd.cpp
   wnd/CChartCtrl.cpp wnd/CGridCtrl.cpp wnd/CHeatMapCtrl.cpp
-  gdi/CDC.cpp gdi/GdiObjects.cpp
   dlg/CDialog.cpp dlg/CDataExchange.cpp dlg/MessageBox.cpp
   dlg/FileDialogs.cpp
   docview/CWinApp.cpp docview/CDocument.cpp docview/CFrameWnd.cpp

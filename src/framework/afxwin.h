@@ -279,7 +279,6 @@ public:
 class CFont : public CGdiObject {
 public:
     BOOL CreateFontIndirect(const LOGFONT* lpLogFont);
-    static CFont* FromHandle(HFONT h);
 };
 
 class CBitmap : public CGdiObject {
