@@ -50,7 +50,7 @@ set(TUTOR_FW_USES_help runtime qt wnd dlg docview)
 
 # The parts built without Qt on their include path: a Qt header there fails
 # to compile. Each part joins as its widget code moves into qt/.
-set(TUTOR_FW_WITHOUT_QT runtime gdi)
+set(TUTOR_FW_WITHOUT_QT runtime gdi help)
 
 # The files outside src/framework/qt/ that still include Qt (or X11,
 # xkbcommon, libcanberra) themselves: their widget code is to move into
@@ -63,5 +63,4 @@ set(TUTOR_FW_QT_ALLOWED
   dlg/FileDialogs.cpp
   docview/CWinApp.cpp docview/CDocument.cpp docview/CFrameWnd.cpp
   docview/CView.cpp docview/CFormView.cpp docview/CStatusBar.cpp
-  docview/SessionEnd.cpp
-  help/HelpEngine.h help/HelpEngine.cpp)
+  docview/SessionEnd.cpp)
