@@ -25,12 +25,12 @@ set(TUTOR_MAY_USE_app framework res data guide dialogs typing)
 #            part and includes no Qt header.
 #   qt       the Qt peers of the window classes (Fw*), the toolkit set-up and
 #            the chart module: the home of Qt.
-#   gdi      CDC, pictures, icons, fonts, brushes.
+#   gdi      CDC, pictures, fonts (their painting and the icons: qt/).
 #   wnd      CObject, CCmdTarget, CWnd, CCmdUI, the controls.
 #   dlg      CDialog, DDX, message boxes, file dialogs, the test seams.
 #   docview  CWinApp, CDocument, the templates, CFrameWnd, CView, CFormView,
 #            CStatusBar, the session end.
-#   help     the help window.
+#   help     the help file's topics and the help mode (the window: qt/).
 #
 # Above the run-time the parts call each other both ways (a window and its
 # peer; the application and main window any part may ask for), so they link

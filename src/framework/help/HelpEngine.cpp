@@ -29,25 +29,17 @@ BOOL ReadHelp(LPCSTR pszHelpFile, std::string& html, bool* pTooLarge = nullptr)
             *pTooLarge = errno == EFBIG;
         return FALSE;
     }
-    std::size_t nRead = 0;
-    while (nRead <= AFX_MAX_TEXT_FILE) {
-        html.resize(nRead + 65536);
-        ssize_t n = ::read(fd, &html[nRead], html.size() - nRead);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        nRead += (std::size_t)n;
-    }
+    char buf[65536];
+    ssize_t n;
+    while (html.size() <= AFX_MAX_TEXT_FILE && (n = ::read(fd, buf, sizeof buf)) > 0)
+        html.append(buf, (std::size_t)n);
     ::close(fd);
-    html.resize(nRead);
-    if (nRead > AFX_MAX_TEXT_FILE) {
-        if (pTooLarge)
-            *pTooLarge = true;
-        html.clear();
-        return FALSE;
-    }
-    return TRUE;
+    if (html.size() <= AFX_MAX_TEXT_FILE)
+        return TRUE;
+    if (pTooLarge)
+        *pTooLarge = true;
+    html.clear();
+    return FALSE;
 }
 
 std::string Anchor(DWORD dwContext)
@@ -55,95 +47,79 @@ std::string Anchor(DWORD dwContext)
     return "HID" + std::to_string(dwContext);
 }
 
-// The bytes that make words and blanks: ASCII only, as in the HTML's markup.
-bool IsLetterByte(char c)
+// The markup's letters, digits and blanks: ASCII only.
+bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsWordByte(char c) { return IsLetter(c) || IsDigit(c) || c == '_'; }
+bool IsQuote(char c) { return c == '"' || c == '\''; }
+
+std::size_t SkipBlanks(const std::string& s, std::size_t i, std::size_t end)
 {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    while (i < end && (s[i] == ' ' || (s[i] >= '\t' && s[i] <= '\r')))
+        ++i;
+    return i;
 }
 
-bool IsWordByte(char c)
+// The next topic's id in s[from, end): the attribute id (a word of its own),
+// blanks, "=", blanks, a quote, HID and digits, a quote. Its name goes to
+// name; returns the position after it, or npos when there is none.
+std::size_t NextTopicId(const std::string& s, std::size_t from, std::size_t end, std::string& name)
 {
-    return IsLetterByte(c) || (c >= '0' && c <= '9') || c == '_';
-}
-
-bool IsSpaceByte(char c)
-{
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
-bool IsQuote(char c)
-{
-    return c == '"' || c == '\'';
-}
-
-// Where the value of an id attribute starting at i begins (past its opening
-// quote), for the id written as a word of its own: id, blanks, =, blanks,
-// quote; std::string::npos when there is none at i.
-std::size_t IdValueAt(const std::string& s, std::size_t i, std::size_t end)
-{
-    if (i + 2 > end || s.compare(i, 2, "id") != 0 || (i > 0 && IsWordByte(s[i - 1])))
-        return std::string::npos;
-    std::size_t k = i + 2;
-    while (k < end && IsSpaceByte(s[k]))
-        ++k;
-    if (k >= end || s[k] != '=')
-        return std::string::npos;
-    ++k;
-    while (k < end && IsSpaceByte(s[k]))
-        ++k;
-    if (k >= end || !IsQuote(s[k]))
-        return std::string::npos;
-    return k + 1;
+    for (std::size_t i = s.find("id", from); i != std::string::npos && i + 2 <= end; i = s.find("id", i + 1)) {
+        if (i > 0 && IsWordByte(s[i - 1]))
+            continue;
+        std::size_t k = SkipBlanks(s, i + 2, end);
+        if (k >= end || s[k] != '=')
+            continue;
+        k = SkipBlanks(s, k + 1, end);
+        if (k >= end || !IsQuote(s[k]) || s.compare(k + 1, 3, "HID") != 0)
+            continue;
+        std::size_t d = k + 4;
+        while (d < end && IsDigit(s[d]))
+            ++d;
+        if (d > k + 4 && d < end && IsQuote(s[d])) {
+            name = s.substr(k + 1, d - k - 1);
+            return d + 1;
+        }
+    }
+    return std::string::npos;
 }
 
 bool HasTopic(const std::string& html, DWORD dwContext)
 {
-    const std::string value = Anchor(dwContext);
-    for (std::size_t i = html.find("id"); i != std::string::npos; i = html.find("id", i + 1)) {
-        std::size_t v = IdValueAt(html, i, html.size());
-        if (v != std::string::npos && html.compare(v, value.size(), value) == 0 &&
-            v + value.size() < html.size() && IsQuote(html[v + value.size()]))
+    std::string name;
+    for (std::size_t at = 0; (at = NextTopicId(html, at, html.size(), name)) != std::string::npos;)
+        if (name == Anchor(dwContext))
             return true;
-    }
     return false;
 }
 
-// Every element with a topic's id (HID and digits) gets an anchor of that
-// name in front of its content, so the browser can scroll to it; an element
-// with several such ids, the last one's.
+// Every element with a topic's id gets an anchor of that name in front of
+// its content, so the browser can scroll to it (an element with several:
+// the last one's).
 std::string WithAnchors(const std::string& html)
 {
     std::string out;
-    out.reserve(html.size());
     std::size_t done = 0;
     for (std::size_t lt = html.find('<'); lt != std::string::npos; lt = html.find('<', lt + 1)) {
-        if (lt + 1 >= html.size() || !IsLetterByte(html[lt + 1]))
+        if (lt + 1 >= html.size() || !IsLetter(html[lt + 1]))
             continue;
         const std::size_t gt = html.find('>', lt);
         if (gt == std::string::npos)
             break;
-        std::string name;
-        for (std::size_t i = lt + 2; i < gt; ++i) {
-            std::size_t v = IdValueAt(html, i, gt);
-            if (v == std::string::npos || html.compare(v, 3, "HID") != 0)
-                continue;
-            std::size_t d = v + 3;
-            while (d < gt && html[d] >= '0' && html[d] <= '9')
-                ++d;
-            if (d > v + 3 && d < gt && IsQuote(html[d]))
-                name = html.substr(v, d - v);
-        }
-        if (name.empty())
+        std::string name, last;
+        for (std::size_t at = lt + 2; (at = NextTopicId(html, at, gt, name)) != std::string::npos;)
+            last = name;
+        if (last.empty())
             continue;
-        out.append(html, done, gt + 1 - done);
-        out += "<a name=\"" + name + "\"></a>";
+        out.append(html, done, gt + 1 - done).append("<a name=\"" + last + "\"></a>");
         done = gt + 1;
         lt = gt;
     }
-    out.append(html, done, std::string::npos);
-    return out;
+    return out.append(html, done, std::string::npos);
 }
 
+// The page the help window shows of a help file.
 BOOL LoadPage(LPCSTR pszHelpFile, std::string& html)
 {
     if (!ReadHelp(pszHelpFile, html))

@@ -47,7 +47,7 @@ public:
                 return Text(AFX_IDS_HELP_USING, "<h2>Using Help</h2>");
             if (name.isLocalFile() && name.adjusted(QUrl::RemoveFragment) == FileUrl()) {
                 std::string html;
-                if (!m_pfnLoad || !m_pfnLoad(m_strFile, html))
+                if (!m_pfnLoad(m_strFile, html))
                     return QString();
                 return QString::fromUtf8(html.data(), (qsizetype)html.size());
             }
@@ -115,7 +115,7 @@ HelpBrowser* Browser()
         QObject::connect(forward, &QPushButton::clicked, b, &QTextBrowser::forward);
         QObject::connect(contents, &QPushButton::clicked, b, [b]() {
             const CString file = b->m_strFile;
-            if (!file.IsEmpty() && b->m_pfnShow)
+            if (!file.IsEmpty())
                 b->m_pfnShow(file, 0);
         });
         w->resize(560, 480);
