@@ -143,11 +143,24 @@ void ShowWindow()
 }
 
 // ---------------------------------------------------------------- help mode
+// The release of the click that chose the topic comes after the mode ended.
+class ReleaseEater : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::MouseButtonRelease) {
+            qApp->removeEventFilter(this);
+            deleteLater();
+            return true;
+        }
+        return false;
+    }
+};
+
 class HelpModeFilter : public QObject {
 public:
     void (*m_pfnClick)(const std::vector<CWndPeer*>&) = nullptr;
     void (*m_pfnEsc)() = nullptr;
-    bool m_bEatRelease = false;
     bool eventFilter(QObject* o, QEvent* e) override
     {
         switch (e->type()) {
@@ -164,16 +177,10 @@ public:
             for (QWidget* a = hit; a; a = a->parentWidget())
                 if (CWndPeer* p = FwPeerOf(a))
                     peers.push_back(p);
-            m_bEatRelease = true;
+            qApp->installEventFilter(new ReleaseEater);
             m_pfnClick(peers);
             return true;
         }
-        case QEvent::MouseButtonRelease:
-            if (m_bEatRelease) {
-                m_bEatRelease = false;
-                return true;
-            }
-            return false;
         case QEvent::KeyPress:
             if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
                 m_pfnEsc();
@@ -187,20 +194,6 @@ public:
 };
 
 HelpModeFilter* g_pMode = nullptr;
-
-// The release of the click that chose the topic comes after the mode ended.
-class ReleaseEater : public QObject {
-public:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::MouseButtonRelease) {
-            qApp->removeEventFilter(this);
-            deleteLater();
-            return true;
-        }
-        return false;
-    }
-};
 
 }  // namespace
 
@@ -262,11 +255,8 @@ void FwHelpModeEnd()
 {
     if (!g_pMode)
         return;
-    bool bEat = g_pMode->m_bEatRelease;
     qApp->removeEventFilter(g_pMode);
     g_pMode->deleteLater();
     g_pMode = nullptr;
     QApplication::restoreOverrideCursor();
-    if (bEat)
-        qApp->installEventFilter(new ReleaseEater);
 }

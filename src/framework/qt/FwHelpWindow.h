@@ -26,10 +26,10 @@ void FwHelpWindowShowUsing();
 void FwHelpWindowClose();
 
 // The help mode's widget side: the question-arrow cursor, and every click
-// and Esc of the program taken. A click calls pfnClick with the peers of the
-// windows under it, the innermost first; Esc calls pfnEsc.
+// and Esc of the program taken. A click (its release taken too) calls
+// pfnClick with the peers of the windows under it, the innermost first, and
+// pfnClick ends the mode; Esc calls pfnEsc.
 void FwHelpModeBegin(void (*pfnClick)(const std::vector<CWndPeer*>& peers), void (*pfnEsc)());
-// Ends it; the release of the click that chose a topic is still taken.
 void FwHelpModeEnd();
 
 // The help window's widget while it exists (nullptr otherwise); for qt/ and
