@@ -130,7 +130,6 @@ BOOL LoadPage(LPCSTR pszHelpFile, std::string& html)
 
 // ---------------------------------------------------------------- help mode
 CString g_strModeFile;   // the help file of the help mode
-bool g_bInMode = false;
 
 bool IsWindowClass(FwClass cls)
 {
@@ -207,20 +206,16 @@ void FwHelpClose()
 
 void FwHelpEnterMode(LPCSTR pszHelpFile)
 {
-    if (!g_bInMode) {
-        FwHelpModeBegin(OnHelpModeClick, FwHelpLeaveMode);
-        g_bInMode = true;
-    }
+    FwHelpModeBegin(OnHelpModeClick, FwHelpLeaveMode);
     g_strModeFile = pszHelpFile;
 }
 
-BOOL FwHelpInMode() { return g_bInMode; }
+BOOL FwHelpInMode() { return FwHelpModeOn(); }
 
 void FwHelpLeaveMode()
 {
-    if (!g_bInMode)
+    if (!FwHelpModeOn())
         return;
-    g_bInMode = false;
     FwHelpModeEnd();
     if (CWnd* pMain = AfxGetMainWnd())
         if (pMain->IsKindOf(RUNTIME_CLASS(CFrameWnd)))

@@ -251,6 +251,8 @@ void FwHelpModeBegin(void (*pfnClick)(const std::vector<CWndPeer*>& peers), void
     g_pMode->m_pfnEsc = pfnEsc;
 }
 
+BOOL FwHelpModeOn() { return g_pMode != nullptr; }
+
 void FwHelpModeEnd()
 {
     if (!g_pMode)

@@ -31,6 +31,9 @@ void FwHelpWindowClose();
 // pfnClick ends the mode; Esc calls pfnEsc.
 void FwHelpModeBegin(void (*pfnClick)(const std::vector<CWndPeer*>& peers), void (*pfnEsc)());
 void FwHelpModeEnd();
+// TRUE while the mode is on (also for qt/ code that must leave the mode's
+// clicks and keys alone).
+BOOL FwHelpModeOn();
 
 // The help window's widget while it exists (nullptr otherwise); for qt/ and
 // the tests.
