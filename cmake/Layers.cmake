@@ -25,12 +25,12 @@ set(TUTOR_MAY_USE_app framework res data guide dialogs typing)
 #            part and includes no Qt header.
 #   qt       the Qt peers of the window classes (Fw*), the toolkit set-up and
 #            the chart module: the home of Qt.
-#   gdi      CDC, pictures, icons, fonts, brushes.
+#   gdi      CDC, pictures, fonts (their painting and the icons: qt/).
 #   wnd      CObject, CCmdTarget, CWnd, CCmdUI, the controls.
 #   dlg      CDialog, DDX, message boxes, file dialogs, the test seams.
 #   docview  CWinApp, CDocument, the templates, CFrameWnd, CView, CFormView,
 #            CStatusBar, the session end.
-#   help     the help window.
+#   help     the help file's topics and the help mode (the window: qt/).
 #
 # Above the run-time the parts call each other both ways (a window and its
 # peer; the application and main window any part may ask for), so they link
@@ -50,15 +50,13 @@ set(TUTOR_FW_USES_help runtime qt wnd dlg docview)
 
 # The parts built without Qt on their include path: a Qt header there fails
 # to compile. Each part joins as its widget code moves into qt/.
-set(TUTOR_FW_WITHOUT_QT runtime wnd dlg)
+set(TUTOR_FW_WITHOUT_QT runtime gdi wnd dlg help)
 
 # The files outside src/framework/qt/ that still include Qt (or X11,
 # xkbcommon, libcanberra) themselves: their widget code is to move into
 # peers of qt/, and each that does leaves this list. No file joins it: a new
 # file reaches Qt through a peer of qt/.
 set(TUTOR_FW_QT_ALLOWED
-  gdi/CDC.cpp gdi/GdiObjects.cpp
   docview/CWinApp.cpp docview/CDocument.cpp docview/CFrameWnd.cpp
   docview/CView.cpp docview/CFormView.cpp docview/CStatusBar.cpp
-  docview/SessionEnd.cpp
-  help/HelpEngine.h help/HelpEngine.cpp)
+  docview/SessionEnd.cpp)

@@ -50,8 +50,6 @@ public:
 struct HICON__; typedef HICON__* HICON;
 struct HCURSOR__; typedef HCURSOR__* HCURSOR;
 struct HGDIOBJ__; typedef HGDIOBJ__* HGDIOBJ;
-typedef HGDIOBJ HFONT;
-typedef HGDIOBJ HBITMAP;
 typedef CDC* HDC;   // a device context handle is its object
 
 // ---------------------------------------------------------------- objects
@@ -279,7 +277,6 @@ public:
 class CFont : public CGdiObject {
 public:
     BOOL CreateFontIndirect(const LOGFONT* lpLogFont);
-    static CFont* FromHandle(HFONT h);
 };
 
 class CBitmap : public CGdiObject {

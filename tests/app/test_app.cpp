@@ -14,6 +14,7 @@
 #include "app/CTypingFrame.h"
 #include "data/CTypingDoc.h"
 #include "framework/help/HelpEngine.h"
+#include "framework/qt/FwHelpWindow.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 
 #include "framework/qt/FwPeer.h"
 #include "framework/help/HelpEngine.h"
+#include "framework/qt/FwHelpWindow.h"
 
 #include <QTest>
 
@@ -307,6 +308,51 @@ TEST_F(DocViewHelpTest, HelpModeShowsTheClickedControlsTopicElseTheWindowsAndEsc
     QTest::keyClick(other, Qt::Key_Escape);
     EXPECT_FALSE(FwHelpInMode());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// A topic is an element whose id attribute, a word of its own, is HID and
+// the number, in either quotes and with blanks about the "="; the window
+// scrolls to it. A longer number or an attribute merely ending in "id" is no
+// topic, and the page stays at its beginning.
+TEST_F(DocViewHelpTest, TopicsAreFoundByTheirIdAttributeHoweverWritten)
+{
+    ASSERT_NE(Open(), nullptr);
+    struct Case {
+        const char* tag;
+        bool bTopic;
+    };
+    const Case cases[] = {
+        {"<h2 id=\"HID5\">", true},
+        {"<h2 class='x' id = 'HID5' >", true},
+        {"<h2\n  id=\n\"HID5\">", true},
+        {"<h2 title=\"\xce\xac\" id=\"HID5\">", true},        // a Greek title before it
+        {"<h2 id=\"HID7\"><h3 id=\"HID5\">", true},            // the second of two topics
+        {"<h2 id=\"HID50\">", false},
+        {"<h2 pid=\"HID5\">", false},
+        {"<h2 id=\"HID5>", false},
+    };
+    const QString path = m_dir.filePath(QStringLiteral("topics.hlp"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tag);
+        QByteArray html = "<html><body><h1>Contents</h1>";
+        for (int i = 0; i < 80; ++i)
+            html += "<p>filler " + QByteArray::number(i) + "</p>";
+        html += QByteArray(c.tag) + "The topic</h2>";
+        for (int i = 0; i < 80; ++i)
+            html += "<p>more " + QByteArray::number(i) + "</p>";
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(html + "</body></html>");
+        f.close();
+        EXPECT_EQ(FwHelpHasTopic(CpPath(path), 5), c.bTopic);
+        ASSERT_TRUE(FwHelpShowFile(CpPath(path), 5));
+        Pump();
+        ASSERT_NE(Browser(), nullptr);
+        EXPECT_EQ(ScrollPos() > 0, c.bTopic);
+        FwHelpClose();
+        Pump();
+    }
+    EXPECT_TRUE(m_boxes.empty());
 }
 
 TEST_F(DocViewTest, FileOpenCommandPromptsWithTheTemplatesFilterThenOpens)

@@ -12,6 +12,7 @@
 
 #include "framework/qt/FwPeer.h"
 #include "framework/help/HelpEngine.h"
+#include "framework/qt/FwHelpWindow.h"
 
 namespace {
 

@@ -48,7 +48,7 @@ TEST(PictureDecoding, EveryBitmapToItsFilesColours)
             ASSERT_TRUE(ReadBmp(r.data, r.size, &file, &error)) << error;
             CBitmap bmp;
             ASSERT_TRUE(bmp.LoadBitmap(r.id));
-            ExpectSamePixels(twice ? bmp.m_pPeer->image2x : bmp.m_pPeer->image, file, false);
+            ExpectSamePixels(twice ? bmp.m_pPeer->qt->image2x : bmp.m_pPeer->qt->image, file, false);
         }
 }
 

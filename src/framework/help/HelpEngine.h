@@ -2,13 +2,7 @@
 // program, topics addressed by context number, and the help mode of Shift+F1.
 #pragma once
 
-#include <QString>
-
 #include "framework/afxwin.h"
-
-// The help window's widget while it exists (nullptr otherwise).
-class QWidget;
-QWidget* FwHelpWindow();
 
 // TRUE when the help file holds the topic of the context number (an element
 // whose id is "HID" and the decimal number).

@@ -12,7 +12,7 @@
 
 #include <memory>
 
-#include "framework/afxwin.h"
+#include "framework/qt/FwDraw.h"
 
 struct HICON__ {
     QIcon icon;
@@ -20,11 +20,9 @@ struct HICON__ {
     QPixmap pixmap2x;   // the same drawn at twice the size, if there is one
 };
 
-// A font or a picture.
-struct CGdiPeer {
-    enum Kind { Font, Bitmap } kind = Font;
+// The toolkit's side of a font or a picture.
+struct FwGdiContent {
     QFont font;
-    LOGFONT lf{};
     QImage image;     // pictures: Format_RGB32; its size is the picture's
     QImage image2x;   // the picture drawn at twice the size, if there is one
 };
@@ -38,21 +36,12 @@ const QPixmap& FwIconPixmap(HICON hIcon, qreal dpr);
 // may be redirected, e.g. to a picture of the widget).
 qreal FwDeviceRatio(QPainter* p);
 
-// A device context: the painter of a widget being painted, a memory
-// context painting into its selected picture, or a window context that
-// only measures.
-struct CDCPeer {
+// The toolkit's side of a device context.
+struct FwDCPainter {
     QPainter* painter = nullptr;          // where drawing goes; nullptr: nowhere
     std::unique_ptr<QPainter> ownPainter; // memory contexts: the painter on the picture
     QPointer<QWidget> widget;             // the window of a window or paint context
-    bool bMemory = false;
-    CBitmap* pBitmap = nullptr;           // memory contexts: the selected picture
-    CFont* pFont = nullptr;               // the selected font object (nullptr: default)
     QFont font;                           // the font in use
-    int nBkMode = OPAQUE;
-    UINT nTextAlign = TA_LEFT | TA_TOP;
-    COLORREF clrText = RGB(0, 0, 0);
-    COLORREF clrBk = RGB(255, 255, 255);
 };
 
 // Makes pDC a context painting with p on widget w (the widget's font).

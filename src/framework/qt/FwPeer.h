@@ -50,10 +50,10 @@ void FwNotifyParent(QWidget* control, UINT nCode);
 QRect FwDluRect(int x, int y, int cx, int cy);
 
 // Fonts: a template's face and points ("MS Sans Serif" 8 -> DejaVu Sans,
-// 8 points at 96 dpi given in pixels); the form's sans face family.
+// 8 points at 96 dpi given in pixels); the form's sans face family is
+// kFwSansFamily (FwPeerApi.h).
 QFont FwTemplateFont(const DlgTemplate* pTemplate);
 QFont FwMakeFont(const char* faceName, int nPixelSize, bool bBold = false);
-extern const char* const kFwSansFamily;   // "DejaVu Sans"
 
 // Code page 1253 <-> QString at the widget boundary. Characters that code
 // page 1253 cannot hold are dropped by FwFromQString.

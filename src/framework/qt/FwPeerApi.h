@@ -69,6 +69,9 @@ constexpr int kFwBaseUnitY = 14;
 int FwDluToPxX(int dluX);
 int FwDluToPxY(int dluY);
 
+// The form's sans face family ("DejaVu Sans").
+extern const char* const kFwSansFamily;
+
 // Icons of the resource table (.ico bytes), cached; nullptr when missing.
 HICON FwLoadIcon(UINT nID);
 // Dialog colours (CWinApp::SetDialogBkColor); defaults light grey on black.
