@@ -41,7 +41,7 @@ foreach(part IN ITEMS qt gdi wnd dlg docview help)
   set(TUTOR_FW_TARGET_${part} framework_${part})
 endforeach()
 set(TUTOR_FW_USES_runtime "")
-set(TUTOR_FW_USES_qt runtime gdi wnd dlg docview)
+set(TUTOR_FW_USES_qt runtime gdi wnd dlg docview help)
 set(TUTOR_FW_USES_gdi runtime qt wnd)
 set(TUTOR_FW_USES_wnd runtime qt gdi docview)
 set(TUTOR_FW_USES_dlg runtime qt wnd docview)
@@ -50,7 +50,7 @@ set(TUTOR_FW_USES_help runtime qt wnd dlg docview)
 
 # The parts built without Qt on their include path: a Qt header there fails
 # to compile. Each part joins as its widget code moves into qt/.
-set(TUTOR_FW_WITHOUT_QT runtime)
+set(TUTOR_FW_WITHOUT_QT runtime docview)
 
 # The files outside src/framework/qt/ that still include Qt (or X11,
 # xkbcommon, libcanberra) themselves: their widget code is to move into
@@ -62,7 +62,4 @@ set(TUTOR_FW_QT_ALLOWED
   gdi/CDC.cpp gdi/GdiObjects.cpp
   dlg/CDialog.cpp dlg/CDataExchange.cpp dlg/MessageBox.cpp
   dlg/FileDialogs.cpp
-  docview/CWinApp.cpp docview/CDocument.cpp docview/CFrameWnd.cpp
-  docview/CView.cpp docview/CFormView.cpp docview/CStatusBar.cpp
-  docview/SessionEnd.cpp
-  help/HelpEngine.h help/HelpEngine.cpp)
+  help/HelpEngine.cpp)

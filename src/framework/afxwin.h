@@ -482,7 +482,6 @@ public:
     ~CStatusBar() override;
     BOOL Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID);
     BOOL SetIndicators(const UINT* lpIDArray, int nIDCount);
-    void SetPaneText(int nIndex, LPCSTR lpszNewText);
     CString GetPaneText(int nIndex) const;
 };
 
@@ -660,7 +659,6 @@ public:
 class CDocTemplate : public CCmdTarget {
     DECLARE_DYNAMIC(CDocTemplate)
 public:
-    ~CDocTemplate() override;
     // NULL: a new document; else the open path for that file.
     virtual CDocument* OpenDocumentFile(LPCSTR lpszPathName, BOOL bMakeVisible = TRUE) = 0;
     UINT m_nIDResource;

@@ -1,11 +1,11 @@
 // The document: title and path, the new/open/save/close steps, its views and
 // the framework's save commands.
-#include <QFileInfo>
-#include <QSaveFile>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 
-#include "framework/qt/FwFrame.h"
+#include "framework/qt/FwDocView.h"
 
 IMPLEMENT_DYNAMIC(CDocument, CObject)
 
@@ -69,14 +69,14 @@ BOOL CDocument::OnNewDocument()
 
 BOOL CDocument::OnOpenDocument(LPCSTR lpszPathName)
 {
-    QFileInfo info(FwPathToQString(lpszPathName));
-    if (!info.exists() || !info.isFile()) {
+    struct stat st;
+    if (!lpszPathName || stat(lpszPathName, &st) != 0 || !S_ISREG(st.st_mode)) {
         CString msg;
         AfxFormatString1(msg, AFX_IDP_FILE_NOT_FOUND, AfxPathForDisplay(lpszPathName));
         AfxMessageBox(msg, MB_OK | MB_ICONEXCLAMATION, AFX_IDP_FILE_NOT_FOUND);
         return FALSE;
     }
-    if (!info.isReadable()) {
+    if (access(lpszPathName, R_OK) != 0) {
         AfxMessageBox(AFX_IDP_FAILED_TO_OPEN_DOC);
         return FALSE;
     }
@@ -93,8 +93,7 @@ BOOL CDocument::OnSaveDocument(LPCSTR lpszPathName)
     CArchive ar(CArchive::store);
     Serialize(ar);
     // The documents keep nothing in their files: the file is written empty.
-    QSaveFile file(FwPathToQString(lpszPathName));
-    if (!file.open(QIODevice::WriteOnly) || !file.commit()) {
+    if (!AfxReplaceFileContents(lpszPathName, nullptr, 0)) {
         AfxMessageBox(AFX_IDP_FAILED_TO_SAVE_DOC);
         return FALSE;
     }

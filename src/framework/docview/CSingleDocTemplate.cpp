@@ -1,6 +1,6 @@
 // The single-document template: one document and one frame with its view,
 // made the first time and reused by every later new or open request.
-#include "framework/qt/FwFrame.h"
+#include "framework/afxwin.h"
 
 IMPLEMENT_DYNAMIC(CSingleDocTemplate, CDocTemplate)
 

@@ -1,12 +1,7 @@
-// The end of the desktop session (or a request to terminate): the program
-// closes as if its main window were closed, so nothing typed is lost.
+// The end of the desktop session: the program closes as if its main window
+// were closed, so nothing typed is lost. A signal (SIGTERM, SIGHUP, SIGINT)
+// closes the main window (qt/FwApplication.cpp); a lost display is met here.
 #pragma once
-
-// Installs the handlers of SIGTERM, SIGHUP and SIGINT (once).
-void FwInstallSessionEndHandlers();
-// What those signals lead to: every open modal box is cancelled, then the
-// main window gets WM_CLOSE (or, without one, the message loop ends).
-void FwEndSession();
 
 // When the display goes away under the program (the X server ends with the
 // session), the toolkit ends the process at once. Installed by the program's

@@ -2,8 +2,6 @@
 // program, topics addressed by context number, and the help mode of Shift+F1.
 #pragma once
 
-#include <QString>
-
 #include "framework/afxwin.h"
 
 // The help window's widget while it exists (nullptr otherwise).

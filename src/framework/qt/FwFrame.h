@@ -36,22 +36,6 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 };
 
-// Sets the message pane text of a frame widget (nothing when it has none).
-void FwSetFrameMessage(FwFrameWidget* frame, const QString& text);
-
-// The idle text of the message pane (string 57345).
-QString FwIdleText();
-
-// The command id a key press stands for in a frame's accelerator table;
-// 0 when the key is not in the table.
-UINT FwAcceleratorCommand(const std::vector<AccelTemplate>& table, int qtKey, Qt::KeyboardModifiers mods);
-// The key of a key press as the accelerators see it: a letter key of a
-// layout without Latin letters counts as the Latin letter at its place.
-int FwAcceleratorKey(const QKeyEvent* e);
-
-// Ends the application's message loop when it runs (the main window is gone).
-void FwEndMainLoop();
-
 // File prompts: bOpen "File Open" (61440) else "File Save As" (61441),
 // with the filter of the template's string (field 3) and "All Files".
 // pszProposed: the name first offered. FALSE when the user cancels.
@@ -63,19 +47,3 @@ BOOL FwRunFileDialog(CString& rPath, BOOL bOpen, const QString& filter, const QS
 
 // The filter text of a template: field 3 of its string, then string 61442.
 QString FwFileFilter(CDocTemplate* pTemplate);
-
-// The widget behind a view: a plain child of the frame, or a form with the
-// controls of a dialog template and its dialog keys.
-class FwViewWidget : public QWidget {
-public:
-    FwViewWidget(QWidget* parent, bool bForm);
-    bool m_bForm;
-    QSize m_formSize;   // forms: the template's size in pixels
-protected:
-    void keyPressEvent(QKeyEvent* e) override;
-};
-
-// Gives a new view widget its peer and object and places it in the frame:
-// the view as the frame's central widget, WM_CREATE to the view, the view
-// added to the context's document. FALSE (widget destroyed) on failure.
-BOOL FwCreateViewWindow(CView* pView, FwViewWidget* w, CWnd* pParentWnd, UINT nID, CCreateContext* pContext);
