@@ -14,7 +14,7 @@ BEGIN_MESSAGE_MAP(CDocument, CCmdTarget)
     ON_COMMAND(ID_FILE_SAVE_AS, OnFileSaveAs)
 END_MESSAGE_MAP()
 
-CDocument::CDocument() : m_pDocTemplate(nullptr), m_bModified(FALSE), m_bAutoDelete(TRUE) {}
+CDocument::CDocument() : m_pDocTemplate(nullptr), m_bAutoDelete(TRUE) {}
 
 CDocument::~CDocument()
 {
@@ -63,7 +63,6 @@ BOOL CDocument::OnNewDocument()
 {
     DeleteContents();
     m_strPathName.Empty();
-    SetModifiedFlag(FALSE);
     return TRUE;
 }
 
@@ -81,10 +80,8 @@ BOOL CDocument::OnOpenDocument(LPCSTR lpszPathName)
         return FALSE;
     }
     DeleteContents();
-    SetModifiedFlag(FALSE);
     CArchive ar(CArchive::load);
     Serialize(ar);
-    SetModifiedFlag(FALSE);
     return TRUE;
 }
 
@@ -97,7 +94,6 @@ BOOL CDocument::OnSaveDocument(LPCSTR lpszPathName)
         AfxMessageBox(AFX_IDP_FAILED_TO_SAVE_DOC);
         return FALSE;
     }
-    SetModifiedFlag(FALSE);
     return TRUE;
 }
 
@@ -125,26 +121,9 @@ void CDocument::OnCloseDocument()
 
 void CDocument::DeleteContents() {}
 
-BOOL CDocument::SaveModified()
-{
-    if (!IsModified())
-        return TRUE;
-    CString name = m_strPathName.IsEmpty() ? m_strTitle : m_strPathName;
-    CString prompt;
-    AfxFormatString1(prompt, AFX_IDP_ASK_TO_SAVE, name);
-    switch (AfxMessageBox(prompt, MB_YESNOCANCEL, AFX_IDP_ASK_TO_SAVE)) {
-    case IDCANCEL:
-        return FALSE;
-    case IDYES:
-        return DoSave(m_strPathName.IsEmpty() ? nullptr : (LPCSTR)m_strPathName);
-    default:
-        return TRUE;
-    }
-}
-
 BOOL CDocument::CanCloseFrame(CFrameWnd*)
 {
-    return SaveModified();
+    return TRUE;
 }
 
 BOOL CDocument::DoSave(LPCSTR lpszPathName, BOOL bReplace)
@@ -211,9 +190,4 @@ int CDocument::GetViewCount() const
 CView* CDocument::GetView(int i) const
 {
     return i >= 0 && i < (int)m_viewList.size() ? m_viewList[(size_t)i] : nullptr;
-}
-
-BOOL CDocument::OnCmdMsg(UINT nID, int nCode, void* pExtra)
-{
-    return CCmdTarget::OnCmdMsg(nID, nCode, pExtra);
 }

@@ -6,8 +6,6 @@ IMPLEMENT_DYNAMIC(CFormView, CView)
 
 CFormView::CFormView(UINT nIDTemplate) : m_nIDTemplate(nIDTemplate) {}
 
-CFormView::~CFormView() = default;
-
 BOOL CFormView::Create(CWnd* pParentWnd, UINT nID, CCreateContext* pContext)
 {
     const DlgTemplate* pTemplate = AfxFindDialogTemplate(m_nIDTemplate);

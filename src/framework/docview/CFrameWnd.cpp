@@ -14,8 +14,6 @@ END_MESSAGE_MAP()
 
 CFrameWnd::CFrameWnd() : m_pViewActive(nullptr), m_nIDResource(0) {}
 
-CFrameWnd::~CFrameWnd() = default;
-
 BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext)
 {
     m_nIDResource = nIDResource;
@@ -25,16 +23,10 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
     int nl = caption.Find('\n');
     if (nl >= 0)
         caption = caption.Left(nl);
-    SIZE size{};
-    FwCreateFrameWindow(this, nIDResource, caption, dwDefaultStyle, pParentWnd, size);
+    FwCreateFrameWindow(this, nIDResource, caption, dwDefaultStyle, pParentWnd);
     SetMessageText(AFX_IDS_IDLEMESSAGE);
 
-    CREATESTRUCT cs{};
-    cs.lpCreateParams = pContext;
-    cs.cx = size.cx;
-    cs.cy = size.cy;
-    cs.style = (LONG)dwDefaultStyle;
-    cs.lpszName = caption;
+    CREATESTRUCT cs{pContext};
     if (SendMessage(WM_CREATE, 0, (LPARAM)&cs) == -1) {
         // The failed window goes with everything made in it; its last call
         // deletes the frame object.

@@ -47,8 +47,6 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(LPCSTR lpszPathName, BOOL bMakeV
     bool bCreated = false;
 
     if (pDoc) {
-        if (!pDoc->SaveModified())
-            return nullptr;
         pFrame = FrameOf(pDoc);
     } else {
         CObject* pObject = m_pDocClass ? m_pDocClass->CreateObject() : nullptr;

@@ -7,8 +7,6 @@
 
 IMPLEMENT_DYNAMIC(CStatusBar, CWnd)
 
-CStatusBar::CStatusBar() = default;
-
 CStatusBar::~CStatusBar()
 {
     // A bar held by value goes with its frame object; its widget goes too.

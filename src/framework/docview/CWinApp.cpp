@@ -2,6 +2,7 @@
 // executable, profile values, the recent-file list, the document template
 // commands and the message loop.
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -11,18 +12,8 @@
 #include "framework/docview/SessionEnd.h"
 
 namespace {
-
 CWinApp* g_pApp = nullptr;
-
-CString ExecutablePath()
-{
-    char buf[4096];
-    buf[0] = 0;
-    AfxGetModuleFileName(buf, (int)sizeof buf);
-    return CString(buf);
 }
-
-}  // namespace
 
 CWinApp* AfxGetApp() { return g_pApp; }
 
@@ -40,7 +31,9 @@ BOOL AfxWinInit(int argc, char** argv)
     if (title.LoadString(AFX_IDS_APP_TITLE))
         pApp->m_strAppName = title;
 
-    CString exe = ExecutablePath();
+    char buf[4096] = "";
+    AfxGetModuleFileName(buf, (int)sizeof buf);
+    CString exe = buf;
     if (exe.IsEmpty() && argc > 0 && argv[0])
         exe = argv[0];
     CString drive, dir, fname, ext;
@@ -274,6 +267,33 @@ int CWinApp::Run()
     return rc ? rc : rcExit;
 }
 
+namespace {
+
+bool g_bDisplayGone = false;
+
+// When the display goes away under the program (the X server ends with the
+// session), the toolkit ends the process at once. At that exit every open
+// document discards its contents the way it does when closed (the tutor's
+// document saves its register), while message boxes answer by themselves.
+void SaveDocumentsNow()
+{
+    CWinApp* pApp = AfxGetApp();
+    if (!pApp)
+        return;
+    g_bDisplayGone = true;
+    for (CDocTemplate* pTemplate : pApp->m_templateList)
+        if (auto* pSingle = dynamic_cast<CSingleDocTemplate*>(pTemplate))
+            if (pSingle->m_pOnlyDoc)
+                pSingle->m_pOnlyDoc->DeleteContents();
+}
+
+}  // namespace
+
+bool FwDisplayGone()
+{
+    return g_bDisplayGone;
+}
+
 int AfxWinMain(int argc, char** argv)
 {
     if (!AfxWinInit(argc, argv))
@@ -281,7 +301,7 @@ int AfxWinMain(int argc, char** argv)
     CWinApp* pApp = AfxGetApp();
     if (!pApp)
         return -1;
-    FwSaveDocumentsAtExit();
+    std::atexit(SaveDocumentsNow);
     if (!pApp->InitInstance())
         return pApp->ExitInstance();
     return pApp->Run();

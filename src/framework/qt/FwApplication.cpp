@@ -1,7 +1,9 @@
-// The application's toolkit side: the toolkit's application object and its
-// command line, the message loop, and the end of the desktop session (or a
-// request to terminate): a signal is turned into an event of the loop
-// through a pipe, and the program then closes the way its close box does.
+// The application's toolkit side: the settings made before the toolkit
+// starts (the name the desktop knows the program by, the input method on
+// Wayland), the toolkit's application object and its command line, the
+// message loop, and the end of the desktop session (or a request to
+// terminate): a signal is turned into an event of the loop through a pipe,
+// and the program then closes the way its close box does.
 #include <QApplication>
 #include <QDialog>
 #include <QFont>
@@ -9,21 +11,54 @@
 #include <QTimer>
 
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include "framework/qt/FwDocView.h"
 #include "framework/qt/FwPeer.h"
-#include "framework/qt/Toolkit.h"
 
 namespace {
+
+bool IsSet(const char* name)
+{
+    const char* v = std::getenv(name);
+    return v && *v;
+}
+
+bool MayUseWayland()
+{
+    if (IsSet("QT_QPA_PLATFORM"))
+        return std::strstr(std::getenv("QT_QPA_PLATFORM"), "wayland") != nullptr;
+    const char* session = std::getenv("XDG_SESSION_TYPE");
+    return IsSet("WAYLAND_DISPLAY") || (session && std::strcmp(session, "wayland") == 0);
+}
+
+// Called once, before the application object of the toolkit exists.
+void PrepareToolkit()
+{
+#ifdef TUTOR_APP_ID
+    // Wayland compositors match the window to its desktop entry by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(TUTOR_APP_ID));
+#endif
+    // The typing fields take every key as it comes; an input method has
+    // nothing to compose for them. Without one named, Qt's Wayland client
+    // speaks the compositor's text-input protocol, and on a compositor that
+    // offers no seat it dereferences the missing seat as soon as a field is
+    // painted. The compose input method avoids both and still composes dead
+    // keys. It is chosen only where the toolkit may take Wayland (named, or
+    // a Wayland session without a platform named), and an input method the
+    // user names is kept.
+    if (MayUseWayland() && !IsSet("QT_IM_MODULE"))
+        setenv("QT_IM_MODULE", "compose", 1);
+}
 
 // The toolkit application lives for the whole process; its argc/argv must
 // outlive it.
 int g_argc = 0;
 std::vector<std::string> g_argStore;
 std::vector<char*> g_argv;
-QApplication* g_pQApp = nullptr;
 
 bool g_bInLoop = false;
 
@@ -118,12 +153,11 @@ void InstallSessionEndHandlers()
 
 std::vector<std::string> FwStartToolkit(int argc, char** argv)
 {
-    // What the toolkit leaves of the command line (it takes its own options
-    // out of the copy it is given).
-    std::vector<std::string> args;
-    for (int i = 1; i < argc; ++i)
-        args.emplace_back(argv[i] ? argv[i] : "");
-    if (!g_pQApp && !QApplication::instance()) {
+    // The command line the toolkit leaves when it is made here (it takes its
+    // own options out of the copy it is given), else the one given.
+    int n = argc;
+    char** args = argv;
+    if (!QApplication::instance()) {
         g_argStore.clear();
         for (int i = 0; i < argc; ++i)
             g_argStore.emplace_back(argv[i] ? argv[i] : "");
@@ -134,8 +168,8 @@ std::vector<std::string> FwStartToolkit(int argc, char** argv)
             g_argv.push_back(s.data());
         g_argv.push_back(nullptr);
         g_argc = (int)g_argStore.size();
-        FwPrepareToolkit();
-        g_pQApp = new QApplication(g_argc, g_argv.data());
+        PrepareToolkit();
+        new QApplication(g_argc, g_argv.data());
         // The loop ends with the main window, not with the last window shown.
         QApplication::setQuitOnLastWindowClosed(false);
         // The windows' default face: the sans family at the size of the
@@ -145,17 +179,17 @@ std::vector<std::string> FwStartToolkit(int argc, char** argv)
         QApplication::setFont(font);
         InstallSessionEndHandlers();
         FwPrepareBeep();
-        args.clear();
-        for (int i = 1; i < g_argc && g_argv[(size_t)i]; ++i)
-            args.emplace_back(g_argv[(size_t)i]);
+        n = g_argc;
+        args = g_argv.data();
     }
     std::vector<std::string> own;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        int nKind = ToolkitOption(args[i].c_str());
+    for (int i = 1; i < n; ++i) {
+        const char* arg = args[i] ? args[i] : "";
+        int nKind = ToolkitOption(arg);
         if (nKind >= 0)
-            i += (std::size_t)nKind;
+            i += nKind;
         else
-            own.push_back(args[i]);
+            own.emplace_back(arg);
     }
     return own;
 }

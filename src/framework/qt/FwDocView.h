@@ -25,9 +25,8 @@ CWnd* FwActiveModalWnd();
 // ---------------------------------------------------------------- frame
 // The frame's top-level window: captioned pszCaption, the icon, menu bar and
 // accelerators of resource nIDResource, the buttons of dwStyle, owned by
-// pParentWnd's window when given; attached to pFrame. rSize: its size.
-void FwCreateFrameWindow(CFrameWnd* pFrame, UINT nIDResource, LPCSTR pszCaption, DWORD dwStyle, CWnd* pParentWnd,
-                         SIZE& rSize);
+// pParentWnd's window when given; attached to pFrame.
+void FwCreateFrameWindow(CFrameWnd* pFrame, UINT nIDResource, LPCSTR pszCaption, DWORD dwStyle, CWnd* pParentWnd);
 // Shows pszText in the frame's message pane (when it has one); bIdle: it is
 // also what the pane shows again after a menu closes.
 void FwSetFrameMessage(CFrameWnd* pFrame, LPCSTR pszText, BOOL bIdle);

@@ -9,13 +9,11 @@
 
 #include <vector>
 
+#include "framework/qt/FwDocView.h"   // the file prompts
 #include "framework/qt/FwPeer.h"
 
-class QAction;
-class QKeyEvent;
 class QLabel;
 class QMenu;
-class QStatusBar;
 
 // The top-level window of a CFrameWnd: menu bar, the view as central
 // widget, the status bar at the bottom.
@@ -36,10 +34,6 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 };
 
-// File prompts: bOpen "File Open" (61440) else "File Save As" (61441),
-// with the filter of the template's string (field 3) and "All Files".
-// pszProposed: the name first offered. FALSE when the user cancels.
-BOOL FwPromptFileName(CString& rPath, BOOL bOpen, CDocTemplate* pTemplate, LPCSTR pszProposed);
 // The file dialog both prompts run: titled "Open" or "Save As", offering
 // filter, adding suffix to a name typed without one; rPath gets the chosen
 // file as the file system's bytes.

@@ -203,9 +203,6 @@ bool IsLockKey(const QKeyEvent& e)
 struct KeyLockBits { quint32 caps = 0, num = 0; };
 KeyLockBits KeyBits();
 
-}  // namespace
-
-namespace {
 // A lock key's own event carries the state from before it; the
 // notification that follows it tells the new one.
 void LockStateFromKey(const QKeyEvent& e, LockState& s)
@@ -323,10 +320,6 @@ bool LockStateFromNativeEvent(const QByteArray& eventType, void* message, LockSt
 }  // namespace
 #else
 namespace {
-bool IsXcb()
-{
-    return false;
-}
 LockState QueryLockState()
 {
     return LockState();
