@@ -4,7 +4,6 @@
 #include "framework/qt/FwDocView.h"
 #include "framework/help/HelpEngine.h"
 
-// ---------------------------------------------------------------- CFrameWnd
 IMPLEMENT_DYNAMIC(CFrameWnd, CWnd)
 
 BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
@@ -24,6 +23,7 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
     if (nl >= 0)
         caption = caption.Left(nl);
     FwCreateFrameWindow(this, nIDResource, caption, dwDefaultStyle, pParentWnd);
+    // What the message pane shows at rest, also for a bar made in OnCreate.
     SetMessageText(AFX_IDS_IDLEMESSAGE);
 
     CREATESTRUCT cs{pContext};

@@ -1,6 +1,6 @@
-// Framework internals of the document/view side: the widgets behind frames,
-// views and forms, the frame's menu and accelerators, the status bar, the
-// file prompts and the application's help mode. Never included by the program.
+// Framework internals of the document/view side: the frame's widget (menu
+// bar, accelerators, message pane), which the frame, its view and its status
+// bar in qt/ share, and the file prompts. Never included by the program.
 #pragma once
 
 #include <QMainWindow>
