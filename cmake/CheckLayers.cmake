@@ -9,8 +9,9 @@
 #   part's header;
 # - the run-time includes no Qt header and no header of another part;
 # - Qt and the desktop's libraries (X11, xkbcommon, libcanberra) are
-#   included only in src/framework/qt/ and in the files of
-#   TUTOR_FW_QT_ALLOWED, which must each still include one;
+#   included only in src/framework/qt/, and no other part includes a header
+#   of qt/ that brings one of them (the build, which gives the other parts
+#   no Qt include path, would fail on it too);
 # - the tools include only the run-time.
 #   cmake -DTUTOR_SOURCE_DIR=<source tree> -P cmake/CheckLayers.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -118,22 +119,14 @@ foreach(file IN LISTS fw_files)
     continue()
   endif()
   foreach(inc IN LISTS project)
-    if(inc IN_LIST qt_carriers AND part IN_LIST TUTOR_FW_WITHOUT_QT)
+    if(inc IN_LIST qt_carriers)
       list(APPEND faults "src/framework/${rel}: includes ${inc}, which brings Qt: only framework/qt/ may")
     endif()
   endforeach()
-  list(FIND TUTOR_FW_QT_ALLOWED ${rel} listed)
   if(qt AND part STREQUAL "runtime")
     list(APPEND faults "src/framework/${rel}: the run-time includes Qt (${qt_names})")
-  elseif(qt AND listed EQUAL -1)
+  elseif(qt)
     list(APPEND faults "src/framework/${rel}: includes ${qt_names}, which only framework/qt/ may")
-  elseif(NOT qt AND NOT listed EQUAL -1)
-    list(APPEND faults "src/framework/${rel}: includes no Qt any more: take it off TUTOR_FW_QT_ALLOWED")
-  endif()
-endforeach()
-foreach(rel IN LISTS TUTOR_FW_QT_ALLOWED)
-  if(NOT EXISTS ${src}/framework/${rel})
-    list(APPEND faults "src/framework/${rel}: on TUTOR_FW_QT_ALLOWED but not in the tree")
   endif()
 endforeach()
 

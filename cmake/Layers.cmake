@@ -24,7 +24,12 @@ set(TUTOR_MAY_USE_app framework res data guide dialogs typing)
 #            the program, the tools and the tests share. It uses no other
 #            part and includes no Qt header.
 #   qt       the Qt peers of the window classes (Fw*), the toolkit set-up and
-#            the chart module: the home of Qt.
+#            the chart module: the one part that includes Qt (and X11,
+#            xkbcommon, libcanberra). The other parts see the widget side
+#            only through its Qt-free headers (FwPeerApi.h, FwWnd.h, FwDraw.h,
+#            FwDlg.h, FwDocView.h, FwHelpWindow.h, ...), are built without
+#            Qt on their include path, and may not include a header of qt/
+#            that brings Qt with it.
 #   gdi      CDC, pictures, fonts (their painting and the icons: qt/).
 #   wnd      CObject, CCmdTarget, CWnd, CCmdUI, the controls.
 #   dlg      CDialog, DDX, message boxes, file dialogs, the test seams.
@@ -47,16 +52,3 @@ set(TUTOR_FW_USES_wnd runtime qt gdi docview)
 set(TUTOR_FW_USES_dlg runtime qt wnd docview)
 set(TUTOR_FW_USES_docview runtime qt gdi wnd dlg help)
 set(TUTOR_FW_USES_help runtime qt wnd dlg docview)
-
-# The parts built without Qt on their include path: a Qt header there fails
-# to compile. Each part joins as its widget code moves into qt/.
-set(TUTOR_FW_WITHOUT_QT runtime gdi wnd dlg help)
-
-# The files outside src/framework/qt/ that still include Qt (or X11,
-# xkbcommon, libcanberra) themselves: their widget code is to move into
-# peers of qt/, and each that does leaves this list. No file joins it: a new
-# file reaches Qt through a peer of qt/.
-set(TUTOR_FW_QT_ALLOWED
-  docview/CWinApp.cpp docview/CDocument.cpp docview/CFrameWnd.cpp
-  docview/CView.cpp docview/CFormView.cpp docview/CStatusBar.cpp
-  docview/SessionEnd.cpp)

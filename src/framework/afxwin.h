@@ -202,10 +202,7 @@ protected: \
     {WM_ERASEBKGND, 0, 0, 0, AfxSig_bD, AFX_PMSG_CAST(BOOL (CCmdTarget::*)(CDC*), &ThisClass::OnEraseBkgnd)},
 
 struct CREATESTRUCT {
-    void* lpCreateParams;   // the CCreateContext* for frames
-    int x, y, cx, cy;
-    LONG style;
-    LPCSTR lpszName;
+    void* lpCreateParams;   // the CCreateContext* of frames and views
 };
 
 // Every class with a message map derives from CCmdTarget.
@@ -475,11 +472,9 @@ public:
 class CStatusBar : public CWnd {
     DECLARE_DYNAMIC(CStatusBar)
 public:
-    CStatusBar();
     ~CStatusBar() override;
     BOOL Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID);
     BOOL SetIndicators(const UINT* lpIDArray, int nIDCount);
-    void SetPaneText(int nIndex, LPCSTR lpszNewText);
     CString GetPaneText(int nIndex) const;
 };
 
@@ -564,23 +559,19 @@ public:
     virtual void SetTitle(LPCSTR lpszTitle);
     const CString& GetPathName() const { return m_strPathName; }
     virtual void SetPathName(LPCSTR lpszPathName);
-    BOOL IsModified() const { return m_bModified; }
-    void SetModifiedFlag(BOOL bModified = TRUE) { m_bModified = bModified; }
 
-    virtual BOOL OnNewDocument();   // DeleteContents, clear path and modified flag
+    virtual BOOL OnNewDocument();   // DeleteContents, clear the path
     virtual BOOL OnOpenDocument(LPCSTR lpszPathName);
     virtual BOOL OnSaveDocument(LPCSTR lpszPathName);
     virtual void OnCloseDocument(); // destroys the frames, DeleteContents, delete
     virtual void DeleteContents();
-    virtual BOOL SaveModified();    // TRUE: may be discarded
-    virtual BOOL CanCloseFrame(CFrameWnd* pFrame);
+    virtual BOOL CanCloseFrame(CFrameWnd* pFrame);   // TRUE: nothing is kept unsaved
     BOOL DoSave(LPCSTR lpszPathName, BOOL bReplace = TRUE);
 
     void AddView(CView* pView);
     void RemoveView(CView* pView);   // the last view gone: OnCloseDocument
     int GetViewCount() const;
     CView* GetView(int i) const;
-    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra) override;
 
     void OnFileSave();
     void OnFileSaveAs();
@@ -588,7 +579,6 @@ public:
     CString m_strTitle;
     CString m_strPathName;
     CDocTemplate* m_pDocTemplate;
-    BOOL m_bModified;
     BOOL m_bAutoDelete;
     std::vector<CView*> m_viewList;
     DECLARE_MESSAGE_MAP()
@@ -613,7 +603,6 @@ class CFormView : public CView {
 protected:
     explicit CFormView(UINT nIDTemplate);
 public:
-    ~CFormView() override;
     BOOL Create(CWnd* pParentWnd, UINT nID, CCreateContext* pContext) override;
     void OnInitialUpdate() override;   // UpdateData(FALSE)
     // Makes the parent frame exactly as large as the form (bShrinkOnly FALSE:
@@ -630,7 +619,6 @@ class CFrameWnd : public CWnd {
     DECLARE_DYNAMIC(CFrameWnd)
 public:
     CFrameWnd();
-    ~CFrameWnd() override;
     // Caption from the first line of string nIDResource, icon, menu and
     // accelerator table nIDResource; WM_CREATE runs OnCreate, whose base
     // creates the view of pContext. FALSE when the window cannot be made.
@@ -654,7 +642,6 @@ public:
 class CDocTemplate : public CCmdTarget {
     DECLARE_DYNAMIC(CDocTemplate)
 public:
-    ~CDocTemplate() override;
     // NULL: a new document; else the open path for that file.
     virtual CDocument* OpenDocumentFile(LPCSTR lpszPathName, BOOL bMakeVisible = TRUE) = 0;
     UINT m_nIDResource;

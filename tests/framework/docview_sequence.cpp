@@ -2,6 +2,9 @@
 // shutdown order, as the recording document, frame and view see them.
 #include "framework/docview_support.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -117,6 +120,42 @@ TEST_F(DocViewTest, OpenPathOfAMissingFileReportsItAndLeavesNoDocument)
     EXPECT_EQ(AfxGetMainWnd(), nullptr);
     const Calls& log = DocViewLog();
     EXPECT_EQ(std::find(log.begin(), log.end(), "Serialize load"), log.end());
+}
+
+// Only a regular file the program may read opens: a folder or a FIFO in its
+// place is not found, a file it may not read (never so for root) fails.
+TEST_F(DocViewTest, OpenPathThatIsNoReadableFileReportsItAndLeavesNoDocument)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray folder = QFile::encodeName(dir.filePath(QStringLiteral("folder.typ")));
+    const QByteArray fifo = QFile::encodeName(dir.filePath(QStringLiteral("fifo.typ")));
+    const QByteArray locked = QFile::encodeName(dir.filePath(QStringLiteral("locked.typ")));
+    ASSERT_EQ(mkdir(folder.constData(), 0700), 0);
+    ASSERT_EQ(mkfifo(fifo.constData(), 0600), 0);
+    {
+        QFile file(QFile::decodeName(locked));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    ASSERT_EQ(chmod(locked.constData(), 0), 0);
+    struct Case {
+        CString path;
+        CString want;
+    };
+    std::vector<Case> cases = {{folder.constData(), CString(folder.constData()) + "\nCannot find this file."},
+                               {fifo.constData(), CString(fifo.constData()) + "\nCannot find this file."}};
+    if (geteuid() != 0)
+        cases.push_back({locked.constData(), "Failed to open document."});
+    for (const Case& c : cases) {
+        m_boxes.clear();
+        DocViewLog().clear();
+        EXPECT_EQ(Open(c.path), nullptr) << (LPCSTR)c.path;
+        ASSERT_EQ(m_boxes.size(), 1u) << (LPCSTR)c.path;
+        EXPECT_EQ(m_boxes[0].strText, c.want);
+        EXPECT_EQ(m_pTemplate->m_pOnlyDoc, nullptr) << (LPCSTR)c.path;
+        const Calls& log = DocViewLog();
+        EXPECT_EQ(std::find(log.begin(), log.end(), "Serialize load"), log.end()) << (LPCSTR)c.path;
+    }
 }
 
 TEST_F(DocViewTest, ClosingTheMainWindowDestroysTheViewBeforeTheDocumentCloses)

@@ -1,5 +1,6 @@
 // The framework's File Open and File Save As prompts, and the Save As
 // prompt for a file of a given kind.
+#include "framework/dlg/FileDialogs.h"
 #include "framework/qt/FwDlg.h"
 #include "framework/afxctrls.h"
 #include "framework/afxtest.h"

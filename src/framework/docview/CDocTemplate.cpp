@@ -10,8 +10,6 @@ CDocTemplate::CDocTemplate(UINT nIDResource, const CRuntimeClass* pDocClass, con
 {
 }
 
-CDocTemplate::~CDocTemplate() = default;
-
 BOOL CDocTemplate::GetDocString(CString& rString, int index) const
 {
     rString.Empty();

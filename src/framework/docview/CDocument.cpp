@@ -1,11 +1,12 @@
 // The document: title and path, the new/open/save/close steps, its views and
 // the framework's save commands.
-#include <QFileInfo>
-#include <QSaveFile>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 
-#include "framework/qt/FwFrame.h"
+#include "framework/dlg/FileDialogs.h"
+#include "framework/qt/FwDocView.h"
 
 IMPLEMENT_DYNAMIC(CDocument, CObject)
 
@@ -14,7 +15,7 @@ BEGIN_MESSAGE_MAP(CDocument, CCmdTarget)
     ON_COMMAND(ID_FILE_SAVE_AS, OnFileSaveAs)
 END_MESSAGE_MAP()
 
-CDocument::CDocument() : m_pDocTemplate(nullptr), m_bModified(FALSE), m_bAutoDelete(TRUE) {}
+CDocument::CDocument() : m_pDocTemplate(nullptr), m_bAutoDelete(TRUE) {}
 
 CDocument::~CDocument()
 {
@@ -63,28 +64,25 @@ BOOL CDocument::OnNewDocument()
 {
     DeleteContents();
     m_strPathName.Empty();
-    SetModifiedFlag(FALSE);
     return TRUE;
 }
 
 BOOL CDocument::OnOpenDocument(LPCSTR lpszPathName)
 {
-    QFileInfo info(FwPathToQString(lpszPathName));
-    if (!info.exists() || !info.isFile()) {
+    struct stat st;
+    if (!lpszPathName || stat(lpszPathName, &st) != 0 || !S_ISREG(st.st_mode)) {
         CString msg;
         AfxFormatString1(msg, AFX_IDP_FILE_NOT_FOUND, AfxPathForDisplay(lpszPathName));
         AfxMessageBox(msg, MB_OK | MB_ICONEXCLAMATION, AFX_IDP_FILE_NOT_FOUND);
         return FALSE;
     }
-    if (!info.isReadable()) {
+    if (access(lpszPathName, R_OK) != 0) {
         AfxMessageBox(AFX_IDP_FAILED_TO_OPEN_DOC);
         return FALSE;
     }
     DeleteContents();
-    SetModifiedFlag(FALSE);
     CArchive ar(CArchive::load);
     Serialize(ar);
-    SetModifiedFlag(FALSE);
     return TRUE;
 }
 
@@ -93,12 +91,10 @@ BOOL CDocument::OnSaveDocument(LPCSTR lpszPathName)
     CArchive ar(CArchive::store);
     Serialize(ar);
     // The documents keep nothing in their files: the file is written empty.
-    QSaveFile file(FwPathToQString(lpszPathName));
-    if (!file.open(QIODevice::WriteOnly) || !file.commit()) {
+    if (!AfxReplaceFileContents(lpszPathName, nullptr, 0)) {
         AfxMessageBox(AFX_IDP_FAILED_TO_SAVE_DOC);
         return FALSE;
     }
-    SetModifiedFlag(FALSE);
     return TRUE;
 }
 
@@ -126,26 +122,9 @@ void CDocument::OnCloseDocument()
 
 void CDocument::DeleteContents() {}
 
-BOOL CDocument::SaveModified()
-{
-    if (!IsModified())
-        return TRUE;
-    CString name = m_strPathName.IsEmpty() ? m_strTitle : m_strPathName;
-    CString prompt;
-    AfxFormatString1(prompt, AFX_IDP_ASK_TO_SAVE, name);
-    switch (AfxMessageBox(prompt, MB_YESNOCANCEL, AFX_IDP_ASK_TO_SAVE)) {
-    case IDCANCEL:
-        return FALSE;
-    case IDYES:
-        return DoSave(m_strPathName.IsEmpty() ? nullptr : (LPCSTR)m_strPathName);
-    default:
-        return TRUE;
-    }
-}
-
 BOOL CDocument::CanCloseFrame(CFrameWnd*)
 {
-    return SaveModified();
+    return TRUE;
 }
 
 BOOL CDocument::DoSave(LPCSTR lpszPathName, BOOL bReplace)
@@ -212,9 +191,4 @@ int CDocument::GetViewCount() const
 CView* CDocument::GetView(int i) const
 {
     return i >= 0 && i < (int)m_viewList.size() ? m_viewList[(size_t)i] : nullptr;
-}
-
-BOOL CDocument::OnCmdMsg(UINT nID, int nCode, void* pExtra)
-{
-    return CCmdTarget::OnCmdMsg(nID, nCode, pExtra);
 }

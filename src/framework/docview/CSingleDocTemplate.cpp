@@ -1,6 +1,6 @@
 // The single-document template: one document and one frame with its view,
 // made the first time and reused by every later new or open request.
-#include "framework/qt/FwFrame.h"
+#include "framework/afxwin.h"
 
 IMPLEMENT_DYNAMIC(CSingleDocTemplate, CDocTemplate)
 
@@ -47,8 +47,6 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(LPCSTR lpszPathName, BOOL bMakeV
     bool bCreated = false;
 
     if (pDoc) {
-        if (!pDoc->SaveModified())
-            return nullptr;
         pFrame = FrameOf(pDoc);
     } else {
         CObject* pObject = m_pDocClass ? m_pDocClass->CreateObject() : nullptr;

@@ -1,73 +1,20 @@
 // The application object: start-up of the toolkit, names derived from the
 // executable, profile values, the recent-file list, the document template
 // commands and the message loop.
-#include <QApplication>
-#include <QFileInfo>
-#include <QFont>
-
 #include <cstdio>
-#include <cstring>
-#include <memory>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
-#include "framework/qt/FwFrame.h"
+#include "framework/dlg/FileDialogs.h"
+#include "framework/qt/FwDocView.h"
+#include "framework/qt/FwPeerApi.h"
 #include "framework/help/HelpEngine.h"
 #include "framework/docview/SessionEnd.h"
-#include "framework/qt/Toolkit.h"
 
 namespace {
-
 CWinApp* g_pApp = nullptr;
-
-// The toolkit application lives for the whole process; its argc/argv must
-// outlive it.
-int g_argc = 0;
-std::vector<std::string> g_argStore;
-std::vector<char*> g_argv;
-QApplication* g_pQApp = nullptr;
-
-CString ExecutablePath()
-{
-    char buf[4096];
-    buf[0] = 0;
-    AfxGetModuleFileName(buf, (int)sizeof buf);
-    return CString(buf);
 }
-
-// The toolkit's own command-line options (its documented ones), which it
-// takes for itself: 1 when the option is followed by its value, 0 when it
-// stands alone, -1 when it is none of them. "--opt" and "-opt=value" too.
-int ToolkitOption(const char* arg)
-{
-    static const char* const kWithValue[] = {
-        "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon",
-        "qwindowtitle", "session", "display", "geometry", "style", "stylesheet", "name", "title", "visual",
-        "fn", "font", "bg", "background", "fg", "foreground", "btn", "button", "im", "inputstyle", "ncols",
-    };
-    static const char* const kAlone[] = {
-        "reverse", "widgetcount", "nograb", "dograb", "sync", "testability", "cmap",
-    };
-    static const char* const kOnlyWithEquals[] = {"qmljsdebugger", "dialogs", "fontengine", "darkmode"};
-    if (!arg || arg[0] != '-' || arg[1] == 0)
-        return -1;
-    std::string opt = arg + (arg[1] == '-' ? 2 : 1);
-    const std::size_t eq = opt.find('=');
-    const bool bEquals = eq != std::string::npos;
-    if (bEquals)
-        opt.resize(eq);
-    for (const char* o : kWithValue)
-        if (opt == o)
-            return bEquals ? 0 : 1;
-    for (const char* o : kAlone)
-        if (opt == o && !bEquals)
-            return 0;
-    for (const char* o : kOnlyWithEquals)
-        if (opt == o && bEquals)
-            return 0;
-    return -1;
-}
-
-}  // namespace
 
 CWinApp* AfxGetApp() { return g_pApp; }
 
@@ -75,37 +22,7 @@ CWnd* AfxGetMainWnd() { return g_pApp ? g_pApp->m_pMainWnd : nullptr; }
 
 BOOL AfxWinInit(int argc, char** argv)
 {
-    // What the toolkit leaves of the command line (it takes its own options
-    // out of the copy it is given).
-    std::vector<std::string> args;
-    for (int i = 1; i < argc; ++i)
-        args.emplace_back(argv[i] ? argv[i] : "");
-    if (!g_pQApp && !QApplication::instance()) {
-        g_argStore.clear();
-        for (int i = 0; i < argc; ++i)
-            g_argStore.emplace_back(argv[i] ? argv[i] : "");
-        if (g_argStore.empty())
-            g_argStore.emplace_back("vostrel");
-        g_argv.clear();
-        for (auto& s : g_argStore)
-            g_argv.push_back(s.data());
-        g_argv.push_back(nullptr);
-        g_argc = (int)g_argStore.size();
-        FwPrepareToolkit();
-        g_pQApp = new QApplication(g_argc, g_argv.data());
-        // The loop ends with the main window, not with the last window shown.
-        QApplication::setQuitOnLastWindowClosed(false);
-        // The windows' default face: the sans family at the size of the
-        // templates' 8-point font.
-        QFont font(QStringLiteral("DejaVu Sans"));
-        font.setPixelSize(11);
-        QApplication::setFont(font);
-        FwInstallSessionEndHandlers();
-        FwPrepareBeep();
-        args.clear();
-        for (int i = 1; i < g_argc && g_argv[(size_t)i]; ++i)
-            args.emplace_back(g_argv[(size_t)i]);
-    }
+    const std::vector<std::string> args = FwStartToolkit(argc, argv);
 
     CWinApp* pApp = g_pApp;
     if (!pApp)
@@ -115,7 +32,9 @@ BOOL AfxWinInit(int argc, char** argv)
     if (title.LoadString(AFX_IDS_APP_TITLE))
         pApp->m_strAppName = title;
 
-    CString exe = ExecutablePath();
+    char buf[4096] = "";
+    AfxGetModuleFileName(buf, (int)sizeof buf);
+    CString exe = buf;
     if (exe.IsEmpty() && argc > 0 && argv[0])
         exe = argv[0];
     CString drive, dir, fname, ext;
@@ -125,15 +44,10 @@ BOOL AfxWinInit(int argc, char** argv)
 
     // The rest names the file to open, as the file system's bytes.
     CString cmd;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        int nKind = ToolkitOption(args[i].c_str());
-        if (nKind >= 0) {
-            i += (std::size_t)nKind;
-            continue;
-        }
+    for (const std::string& arg : args) {
         if (!cmd.IsEmpty())
             cmd += ' ';
-        cmd += args[i].c_str();
+        cmd += arg.c_str();
     }
     pApp->m_strCmdLine = cmd;
     return TRUE;
@@ -287,10 +201,8 @@ namespace {
 // the main frame's view.
 DWORD CurrentHelpContext(CWnd* pMainWnd)
 {
-    if (QWidget* modal = QApplication::activeModalWidget())
-        for (QWidget* w = modal; w; w = w->parentWidget())
-            if (CWndPeer* p = FwPeerOf(w); p && p->pWnd)
-                return p->pWnd->GetHelpContext();
+    if (CWnd* pModal = FwActiveModalWnd())
+        return pModal->GetHelpContext();
     if (pMainWnd && pMainWnd->IsKindOf(RUNTIME_CLASS(CFrameWnd)))
         if (CView* pView = static_cast<CFrameWnd*>(pMainWnd)->GetActiveView())
             return pView->GetHelpContext();
@@ -347,27 +259,40 @@ void CWinApp::WinHelp(DWORD dwData, UINT nCmd)
     }
 }
 
-namespace {
-bool g_bInLoop = false;
-}
-
-// Ends the application's loop; nothing when it does not run (a request made
-// outside the loop would make every later loop, modal boxes too, end at once).
-void FwEndMainLoop()
-{
-    if (g_bInLoop)
-        QCoreApplication::exit(0);
-}
-
 int CWinApp::Run()
 {
     if (!m_pMainWnd)
         return ExitInstance();
-    g_bInLoop = true;
-    int rc = QApplication::exec();
-    g_bInLoop = false;
+    int rc = FwRunMainLoop();
     int rcExit = ExitInstance();
     return rc ? rc : rcExit;
+}
+
+namespace {
+
+bool g_bDisplayGone = false;
+
+// When the display goes away under the program (the X server ends with the
+// session), the toolkit ends the process at once. At that exit every open
+// document discards its contents the way it does when closed (the tutor's
+// document saves its register), while message boxes answer by themselves.
+void SaveDocumentsNow()
+{
+    CWinApp* pApp = AfxGetApp();
+    if (!pApp)
+        return;
+    g_bDisplayGone = true;
+    for (CDocTemplate* pTemplate : pApp->m_templateList)
+        if (auto* pSingle = dynamic_cast<CSingleDocTemplate*>(pTemplate))
+            if (pSingle->m_pOnlyDoc)
+                pSingle->m_pOnlyDoc->DeleteContents();
+}
+
+}  // namespace
+
+bool FwDisplayGone()
+{
+    return g_bDisplayGone;
 }
 
 int AfxWinMain(int argc, char** argv)
@@ -377,7 +302,7 @@ int AfxWinMain(int argc, char** argv)
     CWinApp* pApp = AfxGetApp();
     if (!pApp)
         return -1;
-    FwSaveDocumentsAtExit();
+    std::atexit(SaveDocumentsNow);
     if (!pApp->InitInstance())
         return pApp->ExitInstance();
     return pApp->Run();

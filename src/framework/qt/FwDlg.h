@@ -40,10 +40,6 @@ int FwRunMessageBox(LPCSTR pszCaption, LPCSTR pszText, UINT nType, const std::ve
 // between them. Sets info.m_fnAnswer; the observer sees info. FALSE when
 // cancelled; else rPath holds the chosen file.
 BOOL FwRunFileDialog(CString& rPath, BOOL bOpen, LPCSTR pszFilter, LPCSTR pszSuffix, CModalBox& info);
-// File prompts: bOpen "File Open" (61440) else "File Save As" (61441),
-// with the filter of the template's string (field 3) and "All Files".
-// pszProposed: the name first offered. FALSE when the user cancels.
-BOOL FwPromptFileName(CString& rPath, BOOL bOpen, CDocTemplate* pTemplate, LPCSTR pszProposed);
 
 // A beep's sound: the sound server's bell on a thread of its own, else the
 // display's bell.
