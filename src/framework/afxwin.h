@@ -48,7 +48,6 @@ public:
 
 // ---------------------------------------------------------------- handles
 struct HICON__; typedef HICON__* HICON;
-struct HCURSOR__; typedef HCURSOR__* HCURSOR;
 struct HGDIOBJ__; typedef HGDIOBJ__* HGDIOBJ;
 typedef CDC* HDC;   // a device context handle is its object
 
