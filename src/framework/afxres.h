@@ -156,6 +156,8 @@
 #define AFX_IDS_HELP_FORWARD 222
 #define AFX_IDS_HELP_CONTENTS 223
 #define AFX_IDS_HELP_USING 224      // the page on using help (UTF-8 HTML)
+#define AFX_IDS_STATUS_BAR 225      // what screen readers call the status bar
+#define AFX_IDS_STATUS_MESSAGE 226  // and its message pane
 
 #define AFX_IDC_CONTEXTHELP 30977
 

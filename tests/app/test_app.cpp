@@ -2,12 +2,14 @@
 // frame's commands and check marks, the About and reminder boxes, exit.
 #include "data/DataFiles.h"
 
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTextBrowser>
 
 #include "app/CTypingApp.h"
@@ -105,6 +107,17 @@ TEST_F(AppTest, StartAsksThePlayerThenShowsTheFixedFrameAndTheReminder)
     EXPECT_TRUE(pFrame->IsWindowVisible());
     EXPECT_EQ(WindowText(*pFrame), G(kTitle));
     EXPECT_EQ(std::string(pFrame->m_wndStatusBar.GetPaneText(0)), G("Για βοήθεια πιέστε F1"));
+    // Screen readers name the status bar and its message pane in Greek too.
+    QStatusBar* bar = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !bar)
+            bar = w->findChild<QStatusBar*>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->accessibleName(), QString::fromUtf8("Γραμμή κατάστασης"));
+    QStringList paneNames;
+    for (QLabel* pane : bar->findChildren<QLabel*>())
+        paneNames << pane->accessibleName();
+    EXPECT_TRUE(paneNames.contains(QString::fromUtf8("Μήνυμα"))) << paneNames.join(", ").toStdString();
 
     // The reminder came up over the frame after it had taken its fixed size.
     EXPECT_EQ(m_styleAtReminder & (WS_MAXIMIZEBOX | WS_THICKFRAME), 0);

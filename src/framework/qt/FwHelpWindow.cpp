@@ -23,12 +23,6 @@ namespace {
 const QUrl kUsingPage(QStringLiteral("vostrel-help:using"));
 
 // A text of the string table, or the fallback when the table lacks it.
-QString Text(UINT nID, const char* fallback)
-{
-    const char* utf8 = AfxFindStringUtf8(nID);
-    return QString::fromUtf8(utf8 && *utf8 ? utf8 : fallback);
-}
-
 // The browser reads the help file itself, so that its history (Back,
 // Forward) holds the topics shown and the links followed.
 class HelpBrowser : public QTextBrowser {
@@ -44,7 +38,7 @@ public:
     {
         if (type == QTextDocument::HtmlResource) {
             if (name == kUsingPage)
-                return Text(AFX_IDS_HELP_USING, "<h2>Using Help</h2>");
+                return FwResourceText(AFX_IDS_HELP_USING, "<h2>Using Help</h2>");
             if (name.isLocalFile() && name.adjusted(QUrl::RemoveFragment) == FileUrl()) {
                 std::string html;
                 if (!m_pfnLoad(m_strFile, html))
@@ -92,9 +86,9 @@ HelpBrowser* Browser()
         layout->setSpacing(0);
         auto* bar = new QHBoxLayout;
         bar->setContentsMargins(4, 4, 4, 4);
-        auto* back = new QPushButton(Text(AFX_IDS_HELP_BACK, "&Back"), w);
-        auto* forward = new QPushButton(Text(AFX_IDS_HELP_FORWARD, "&Forward"), w);
-        auto* contents = new QPushButton(Text(AFX_IDS_HELP_CONTENTS, "&Contents"), w);
+        auto* back = new QPushButton(FwResourceText(AFX_IDS_HELP_BACK, "&Back"), w);
+        auto* forward = new QPushButton(FwResourceText(AFX_IDS_HELP_FORWARD, "&Forward"), w);
+        auto* contents = new QPushButton(FwResourceText(AFX_IDS_HELP_CONTENTS, "&Contents"), w);
         for (QPushButton* button : {contents, back, forward}) {
             button->setAutoDefault(false);
             bar->addWidget(button);

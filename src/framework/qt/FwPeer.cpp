@@ -401,6 +401,12 @@ QString FwFromUtf8(const char* utf8)
     return utf8 ? QString::fromUtf8(utf8) : QString();
 }
 
+QString FwResourceText(UINT nID, const char* fallback)
+{
+    const char* utf8 = AfxFindStringUtf8(nID);
+    return QString::fromUtf8(utf8 && *utf8 ? utf8 : fallback);
+}
+
 // ---------------------------------------------------------------- dialog colours
 static QColor ToQColor(COLORREF c)
 {

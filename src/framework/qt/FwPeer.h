@@ -66,6 +66,8 @@ QString FwPathToQString(LPCSTR pszPath);
 CString FwPathFromQString(const QString& path);
 // UTF-8 texts of the resource tables.
 QString FwFromUtf8(const char* utf8);
+// String nID of the resource table; fallback when the table has none.
+QString FwResourceText(UINT nID, const char* fallback);
 
 // Builds every control of the template as a child of parent, in template
 // order (= tab order), each with its peer (no object attached yet: the

@@ -133,7 +133,7 @@ BOOL FwCreateStatusBar(CStatusBar* pBar, CWnd* pParentWnd, DWORD dwStyle, UINT n
         return FALSE;
     auto* bar = new FwStatusBarWidget(frame);
     frame->setStatusBar(bar);
-    bar->setAccessibleName(QStringLiteral("Status bar"));
+    bar->setAccessibleName(FwResourceText(AFX_IDS_STATUS_BAR, "Status bar"));
     CWndPeer* peer = FwCreatePeer(bar, FwClass::Window, (int)nID, dwStyle);
     FwAttach(pBar, peer);
     if (!(dwStyle & WS_VISIBLE))
@@ -158,7 +158,7 @@ BOOL FwSetStatusPanes(CStatusBar* pBar, const UINT* lpIDArray, const CString* te
         FwStatusBarWidget::Pane pane{id, label, QString()};
         if (id == ID_SEPARATOR) {
             label->setFrameStyle(QFrame::NoFrame);
-            label->setAccessibleName(QStringLiteral("Message"));
+            label->setAccessibleName(FwResourceText(AFX_IDS_STATUS_MESSAGE, "Message"));
             bar->addWidget(label, 1);
             if (frame && !frame->m_pMessagePane) {
                 frame->m_pMessagePane = label;
