@@ -251,10 +251,13 @@ def main():
         check_installed_files(deb, work)
         check_postinst(deb, work)
         check_apt_install(deb, work, build)
-        r = run(["lintian", "--fail-on", "error", deb])
+        r = run(["lintian", "--fail-on", "error", "--display-info", deb])
         print(r.stdout + r.stderr)
         if r.returncode:
             fail("lintian found errors")
+        unhardened = [line for line in r.stdout.splitlines() if " hardening-no-" in line]
+        if unhardened:
+            fail("binaries built without the toolchain's hardening:\n" + "\n".join(unhardened))
     print("PASS: %s" % debs[0])
     return 0
 
