@@ -93,6 +93,7 @@ BOOL AfxWinInit(int argc, char** argv)
         g_argc = (int)g_argStore.size();
         FwPrepareToolkit();
         g_pQApp = new QApplication(g_argc, g_argv.data());
+        FwInstallToolkitTexts();
         // The loop ends with the main window, not with the last window shown.
         QApplication::setQuitOnLastWindowClosed(false);
         // The windows' default face: the sans family at the size of the

@@ -3,3 +3,6 @@
 
 // Called once, before the application object of the toolkit exists.
 void FwPrepareToolkit();
+// Called once the application object exists: the toolkit's own texts in
+// Greek (qt/FwToolkitTexts.cpp).
+void FwInstallToolkitTexts();
