@@ -159,6 +159,13 @@
 #define AFX_IDS_STATUS_BAR 225      // what screen readers call the status bar
 #define AFX_IDS_STATUS_MESSAGE 226  // and its message pane
 
+// The toolkit's own texts (its menus, buttons and dialogs), in the program's
+// string table: four blocks, numbered in the order of qt/FwToolkitTexts.cpp.
+#define AFX_IDS_TOOLKIT_EDIT 0xF200     // 61952: the edit fields' context menus
+#define AFX_IDS_TOOLKIT_BUTTON 0xF220   // 61984: the standard buttons
+#define AFX_IDS_TOOLKIT_FILEDLG 0xF240  // 62016: the file dialog
+#define AFX_IDS_TOOLKIT_PRINT 0xF280    // 62080: the print dialog
+
 #define AFX_IDC_CONTEXTHELP 30977
 
 // Help context numbers: a window or dialog made from template n has 0x20000 + n,

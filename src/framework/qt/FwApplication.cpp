@@ -18,6 +18,7 @@
 
 #include "framework/qt/FwDocView.h"
 #include "framework/qt/FwPeer.h"
+#include "framework/qt/FwToolkitTexts.h"
 
 namespace {
 
@@ -170,6 +171,7 @@ std::vector<std::string> FwStartToolkit(int argc, char** argv)
         g_argc = (int)g_argStore.size();
         PrepareToolkit();
         new QApplication(g_argc, g_argv.data());
+        FwInstallToolkitTexts();
         // The loop ends with the main window, not with the last window shown.
         QApplication::setQuitOnLastWindowClosed(false);
         // The windows' default face: the sans family at the size of the
