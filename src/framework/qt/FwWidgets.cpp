@@ -6,9 +6,6 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
-#include <QContextMenuEvent>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <QPainter>
@@ -307,59 +304,34 @@ bool FwEdit::KeysOnly() const
     return false;
 }
 
-void FwEdit::contextMenuEvent(QContextMenuEvent* e)
+bool FwEdit::event(QEvent* e)
 {
-    if (KeysOnly()) {
+    // Nothing but typing reaches an edit that holds only what the program
+    // sets and the keyboard types: no context menu, no paste of the
+    // desktop's selection by the middle button, no drop.
+    switch (e->type()) {
+    case QEvent::ContextMenu:
+        if (!KeysOnly())
+            break;
         e->accept();
-        return;
-    }
-    QLineEdit::contextMenuEvent(e);
-}
-
-void FwEdit::mousePressEvent(QMouseEvent* e)
-{
-    // The middle button pastes the selection of the desktop.
-    if (e->button() == Qt::MiddleButton && KeysOnly()) {
+        return true;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent*>(e)->button() != Qt::MiddleButton || !KeysOnly())
+            break;
         e->accept();
-        return;
-    }
-    QLineEdit::mousePressEvent(e);
-}
-
-void FwEdit::mouseReleaseEvent(QMouseEvent* e)
-{
-    if (e->button() == Qt::MiddleButton && KeysOnly()) {
-        e->accept();
-        return;
-    }
-    QLineEdit::mouseReleaseEvent(e);
-}
-
-void FwEdit::dragEnterEvent(QDragEnterEvent* e)
-{
-    if (KeysOnly()) {
+        return true;
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        if (!KeysOnly())
+            break;
         e->ignore();
-        return;
+        return true;
+    default:
+        break;
     }
-    QLineEdit::dragEnterEvent(e);
-}
-
-void FwEdit::dragMoveEvent(QDragMoveEvent* e)
-{
-    if (KeysOnly()) {
-        e->ignore();
-        return;
-    }
-    QLineEdit::dragMoveEvent(e);
-}
-
-void FwEdit::dropEvent(QDropEvent* e)
-{
-    if (KeysOnly()) {
-        e->ignore();
-        return;
-    }
-    QLineEdit::dropEvent(e);
+    return QLineEdit::event(e);
 }
 
 void FwEdit::keyPressEvent(QKeyEvent* e)
