@@ -176,7 +176,7 @@ std::vector<std::string> FwStartToolkit(int argc, char** argv)
         QApplication::setQuitOnLastWindowClosed(false);
         // The windows' default face: the sans family at the size of the
         // templates' 8-point font.
-        QFont font(QStringLiteral("DejaVu Sans"));
+        QFont font(QString::fromLatin1(kFwSansFamily));
         font.setPixelSize(11);
         QApplication::setFont(font);
         InstallSessionEndHandlers();
