@@ -238,6 +238,10 @@ BOOL AfxReplaceFileContents(LPCSTR pszPath, const void* pData, std::size_t nSize
 // Reads up to nMax bytes; returns the count read, or -1 (errno as for
 // AfxOpenDataFile, or the error of a read that failed part-way).
 long AfxReadFileBytes(LPCSTR pszPath, void* pBuf, std::size_t nMax);
+// The whole of a regular file of at most nMax bytes, read without blocking;
+// FALSE (rBytes empty; errno as for AfxOpenDataFile, EFBIG when it is or
+// grows larger) when it cannot be read to its end.
+BOOL AfxReadWholeFile(LPCSTR pszPath, std::string& rBytes, std::size_t nMax);
 
 // A file that several processes, also on several machines sharing it over
 // NFS or SMB, read and replace in turn. Lock takes an exclusive fcntl record

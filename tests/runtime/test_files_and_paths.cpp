@@ -79,6 +79,30 @@ TEST(ReadFileBytes, ReadsUpToTheLimit)
     EXPECT_EQ(AfxReadFileBytes(dir.Path().c_str(), buf, sizeof buf), -1);
 }
 
+TEST(ReadWholeFile, ReadsToTheEndWithinTheLimit)
+{
+    TempDir dir;
+    const std::string big(200000, 'x');
+    const std::string path = dir.Write("help.hlp", big);
+    std::string bytes;
+    ASSERT_TRUE(AfxReadWholeFile(path.c_str(), bytes, big.size()));
+    EXPECT_EQ(bytes, big);
+    ASSERT_TRUE(AfxReadWholeFile(dir.Write("empty.hlp", "").c_str(), bytes, 10));
+    EXPECT_EQ(bytes, "");
+
+    bytes = "old";
+    errno = 0;
+    EXPECT_FALSE(AfxReadWholeFile(path.c_str(), bytes, big.size() - 1));
+    EXPECT_EQ(errno, EFBIG);
+    EXPECT_EQ(bytes, "");
+    EXPECT_FALSE(AfxReadWholeFile(dir.File("missing").c_str(), bytes, 10));
+    EXPECT_FALSE(AfxReadWholeFile(dir.Path().c_str(), bytes, 10));
+    EXPECT_FALSE(AfxReadWholeFile(nullptr, bytes, 10));
+    const std::string fifo = dir.File("pipe");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_FALSE(AfxReadWholeFile(fifo.c_str(), bytes, 10));   // refused, without waiting for a writer
+}
+
 TEST(Profile, WritesOneValueAndKeepsTheRest)
 {
     TempDir dir;

@@ -3,8 +3,6 @@
 // showing it and the mode's widget side are in qt/FwHelpWindow.cpp.
 #include "framework/help/HelpEngine.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <string>
 #include <vector>
@@ -14,32 +12,13 @@
 namespace {
 
 // The file's HTML (UTF-8), or FALSE when it cannot be read (*pTooLarge set
-// when it is larger than a help file may be). Only a regular file is read,
-// without blocking, and at most AFX_MAX_TEXT_FILE bytes of it.
+// when it is larger than a help file may be).
 BOOL ReadHelp(LPCSTR pszHelpFile, std::string& html, bool* pTooLarge = nullptr)
 {
-    html.clear();
+    const BOOL bRead = AfxReadWholeFile(pszHelpFile, html, AFX_MAX_TEXT_FILE);
     if (pTooLarge)
-        *pTooLarge = false;
-    if (!pszHelpFile || !*pszHelpFile)
-        return FALSE;
-    int fd = AfxOpenDataFile(pszHelpFile, AFX_MAX_TEXT_FILE);
-    if (fd < 0) {
-        if (pTooLarge)
-            *pTooLarge = errno == EFBIG;
-        return FALSE;
-    }
-    char buf[65536];
-    ssize_t n;
-    while (html.size() <= AFX_MAX_TEXT_FILE && (n = ::read(fd, buf, sizeof buf)) > 0)
-        html.append(buf, (std::size_t)n);
-    ::close(fd);
-    if (html.size() <= AFX_MAX_TEXT_FILE)
-        return TRUE;
-    if (pTooLarge)
-        *pTooLarge = true;
-    html.clear();
-    return FALSE;
+        *pTooLarge = !bRead && errno == EFBIG;
+    return bRead;
 }
 
 std::string Anchor(DWORD dwContext)

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <climits>
@@ -311,6 +312,40 @@ static long ReadAndClose(int fd, void* pBuf, std::size_t nMax)
     ::close(fd);
     errno = saved;
     return n;
+}
+
+BOOL AfxReadWholeFile(LPCSTR pszPath, std::string& rBytes, std::size_t nMax)
+{
+    rBytes.clear();
+    int fd = AfxOpenDataFile(pszPath, nMax);
+    if (fd < 0)
+        return FALSE;
+    // Room for the size it has now and one byte more, to see it end there.
+    struct stat st;
+    const std::size_t nNow = fstat(fd, &st) == 0 ? (std::size_t)st.st_size : 0;
+    std::string bytes(std::min(nNow, nMax) + 1, '\0');
+    std::size_t nHave = 0;
+    for (;;) {
+        long n = ReadAll(fd, bytes.data() + nHave, bytes.size() - nHave);
+        if (n < 0)
+            break;
+        nHave += (std::size_t)n;
+        if (nHave < bytes.size()) {
+            ::close(fd);
+            bytes.resize(nHave);
+            rBytes = std::move(bytes);
+            return TRUE;
+        }
+        if (bytes.size() > nMax) {
+            errno = EFBIG;
+            break;
+        }
+        bytes.resize(std::min(bytes.size() * 2, nMax + 1));
+    }
+    const int saved = errno;
+    ::close(fd);
+    errno = saved;
+    return FALSE;
 }
 
 BOOL AfxReplaceFileContents(LPCSTR pszPath, const void* pData, std::size_t nSize)
