@@ -158,6 +158,10 @@
 #define AFX_IDS_HELP_USING 224      // the page on using help (UTF-8 HTML)
 #define AFX_IDS_STATUS_BAR 225      // what screen readers call the status bar
 #define AFX_IDS_STATUS_MESSAGE 226  // and its message pane
+#define AFX_IDS_MSGBOX_OK 227       // the message boxes' buttons
+#define AFX_IDS_MSGBOX_CANCEL 228
+#define AFX_IDS_MSGBOX_YES 229
+#define AFX_IDS_MSGBOX_NO 230
 
 // The toolkit's own texts (its menus, buttons and dialogs), in the program's
 // string table: four blocks, numbered in the order of qt/FwToolkitTexts.cpp.

@@ -45,6 +45,10 @@ const StringTemplate kStrings[] = {
     {AFX_IDP_PARSE_INT, "Please enter an integer."},
     {AFX_IDP_PARSE_INT_RANGE, "Please enter an integer between %1 and %2."},
     {kIdsFormat, "%1 and %2"},
+    {AFX_IDS_MSGBOX_OK, "OK"},
+    {AFX_IDS_MSGBOX_CANCEL, "Άκυρο"},
+    {AFX_IDS_MSGBOX_YES, "Ναι"},
+    {AFX_IDS_MSGBOX_NO, "Όχι"},
 };
 
 // A 4 x 2 picture of 16 colours: top row 3 4 5 6, bottom row 1 2 1 2.

@@ -160,15 +160,15 @@ int FwRunMessageBox(LPCSTR pszCaption, LPCSTR pszText, UINT nType, const std::ve
     int nResult = nClosedId;
     for (size_t i = 0; i < ids.size(); ++i) {
         const int id = ids[i];
-        const char* text = "OK";
+        QString text = FwResourceText(AFX_IDS_MSGBOX_OK, "OK");
         QMessageBox::ButtonRole role = QMessageBox::AcceptRole;
         switch (id) {
-        case IDCANCEL: text = "Άκυρο"; role = QMessageBox::RejectRole; break;
-        case IDYES: text = "Ναι"; role = QMessageBox::YesRole; break;
-        case IDNO: text = "Όχι"; role = QMessageBox::NoRole; break;
+        case IDCANCEL: text = FwResourceText(AFX_IDS_MSGBOX_CANCEL, "Cancel"); role = QMessageBox::RejectRole; break;
+        case IDYES: text = FwResourceText(AFX_IDS_MSGBOX_YES, "Yes"); role = QMessageBox::YesRole; break;
+        case IDNO: text = FwResourceText(AFX_IDS_MSGBOX_NO, "No"); role = QMessageBox::NoRole; break;
         default: break;
         }
-        QPushButton* b = box.addButton(QString::fromUtf8(text), role);
+        QPushButton* b = box.addButton(text, role);
         QObject::connect(b, &QPushButton::clicked, &box, [&nResult, id]() { nResult = id; });
         if (i == 0)
             box.setDefaultButton(b);
